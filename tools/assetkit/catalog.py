@@ -47,3 +47,19 @@ def add(name, output):
     claim("file", name)
     outputs[name] = output
     return output
+
+
+class DataFile(Output):
+    def __init__(self, name, data):
+        self.name, self.data = name, data
+
+    def recipe(self):
+        return self.name, self.data
+
+    def make(self, load, settings):
+        return {self.name: self.data}
+
+
+def data_file(name, data):
+    """A file whose bytes a source has worked out itself."""
+    add(name, DataFile(name, data))

@@ -16,13 +16,13 @@ _PLAIN = ("processingBatchNode", "sprite_sheet_batchnode", "sprite_sheet_bg_1", 
 
 class Sheet(catalog.Output):
     def __init__(self, name):
-        self.name, self.frames = name, []
+        self.name, self.frames, self.sizes = name, [], {}
 
     def pictures(self):
         return self.frames
 
     def recipe(self):
-        return self.name
+        return self.name, self.sizes
 
     def make(self, load, settings):
         texture, placed = pack(self.name, self.frames, load)
@@ -33,8 +33,10 @@ class Sheet(catalog.Output):
         frames = {}
         for picture in self.frames:
             rect, (x, y, w, h) = placed[picture.name]
-            frames[picture.name] = {"rect": list(rect), "size": [picture.width, picture.height],
-                                    "quad": [x, round(picture.height - y - h, 3), w, h]}
+            width, height = self.sizes[picture.name]
+            left, bottom = x - (picture.width - width) / 2, (picture.height + height) / 2 - y - h
+            frames[picture.name] = {"rect": list(rect), "size": [width, height],
+                                    "quad": [round(left, 3), round(bottom, 3), w, h]}
         return {texture_name: data, f"{self.name}.plist": plistlib.dumps({"texture": texture_name, "frames": frames})}
 
 
@@ -60,12 +62,16 @@ class PictureFile(catalog.Output):
 _sheets = {name: catalog.add(name, Sheet(name)) for name in _ENCIPHERED + _PLAIN}
 
 
-def frame(sheet, name, width, height, body, origin=CENTRE, density=1):
-    """Puts a drawing on a sheet. Its size is in design units, whatever the density; clear borders take no room."""
+def frame(sheet, name, width, height, body, origin=CENTRE, density=1, size=None):
+    """Puts a drawing on a sheet. Its size is in design units, whatever the density; clear borders take no room.
+
+    With `size`, the game lays the frame out as that box about the drawing's middle, and the rest overhangs it.
+    """
     if sheet not in _sheets:
         raise catalog.AssetError(f"{catalog.source()}: there is no sheet {sheet}")
     catalog.claim("frame", name)
     _sheets[sheet].frames.append(Picture(name, width, height, body, origin, density))
+    _sheets[sheet].sizes[name] = size or (width, height)
 
 
 def picture_file(name, width, height, body, origin=CENTRE):
