@@ -93,7 +93,8 @@ def panel(w, h, inside=""):
 def board(w, h, title="", colour="red", inside="", margin=16):
     """Fills a picture of w x h: a panel under a ribbon. The paper is free from 90 below the top to 32 above the
     bottom, and to `margin` + 20 from either side."""
-    return at(0, 11, panel(w - 2 * margin, h - 44, at(0, -11, inside))) + at(0, 43 - h / 2, ribbon(w, title, 42, colour))
+    return (at(0, 11, panel(w - 2 * margin, h - 44, at(0, -11, inside)))
+            + at(0, 43 - h / 2, ribbon(w, title, 42, colour)))
 
 
 def well(x, y, w, h, radius=None):
