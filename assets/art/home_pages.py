@@ -12,6 +12,7 @@ HELP_WIDTH, HELP_HEIGHT = 564, 564
 ABOUT_WIDTH, ABOUT_HEIGHT = 500, 1000
 HEADING = "#c01e44"
 
+_NESTLING = at(0, 0, hatchling("Green"), .46) + special("animal")
 SPECIAL_BALLS = (
     (special("bomb"), "Bomb", "Hit it to blast the", "balls around it."),
     (special("row"), "Thunder", "Hit it to clear its", "whole row."),
@@ -27,7 +28,7 @@ SPECIAL_BALLS = (
     (special("immortal"), "Armour", "Like soot, but stops", "stars and power shots."),
     (special("tornado"), "Tornado", "Swallows your shot.", "Drop it or blast it."),
     (special("hammer"), "Hammer", "A tool: tap a ball", "to smash it."),
-    (at(0, 0, hatchling("Green"), .46) + special("animal"), "Baby dragon", "Cut it loose from", "the top to rescue it."),
+    (_NESTLING, "Baby dragon", "Cut it loose from", "the top to rescue it."),
     (dragon_part("head") + special("transparent"), "Dragon part", "Drop all five to free", "the dragon."),
 )
 CREDITS = (
@@ -58,7 +59,7 @@ def _rate_game():
 def _help_entry(picture, name, *use):
     """The picture lies on a night-blue disc, as it does in play: clear balls would vanish on paper."""
     return (oval(0, 0, 25, 25, shaded(("#6a52b8", "#43308c", "#2b1747"))) + at(0, 0, picture, .93)
-            + plain_text(32, -11, name, 18, HEADING, "start") + lines(32, 5.5, use, 16.5, BROWN, "start", .98))
+            + plain_text(32, -11, name, 17.5, HEADING, "start") + lines(32, 5.5, use, 16, BROWN, "start", .97))
 
 
 def _help():

@@ -7,7 +7,7 @@ from art.kit import (GLOSS, INK, SUN, TONES, WOOD, at, box, clipped, faded, line
 from assetkit import frame
 
 SHEET, DENSITY = "sprite_sheet_board_start_menu", 1.1
-ROW_WIDTH, ROW_HEIGHT = 768, 160
+ROW_WIDTH, ROW_HEIGHT = 768, 164
 VIEW = (-252, -66, 504, 128, 20)
 
 

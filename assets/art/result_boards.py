@@ -9,7 +9,7 @@ from art.kit import (GLOSS, INK, PLAIN_COLOURS, SUN, TONES, WOOD, at, box, faded
                      shaded, shape, star, text)
 from assetkit import frame
 
-SHEET, DENSITY = "sprite_sheet_board1", 1.2
+SHEET, DENSITY = "sprite_sheet_board1", 1.125
 RESULT_WIDTH, RESULT_HEIGHT = 520, 680
 # across and up the win board, radius, turn
 STARS = ((.28, .69, 52, -14), (.5, .73, 60, 0), (.72, .69, 52, 14))

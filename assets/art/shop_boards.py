@@ -7,7 +7,7 @@ from art.icons import symbol
 from art.kit import GLOSS, INK, RIBBON, SUN, WOOD, at, box, faded, line, linear, oval, plain_text, shaded, shape, text
 from assetkit import frame, picture_file
 
-SHEET, DENSITY = "sprite_sheet_board2", 1.2
+SHEET, DENSITY = "sprite_sheet_board2", 1.125
 SHOP_WIDTH, SHOP_HEIGHT = 540, 640
 # up the shop board, tools, gold
 PACKS = ((.509, 2, 2), (.373, 5, 4), (.237, 10, 8))
@@ -131,7 +131,7 @@ for _state, _card in (("normal", _video_card(False)), ("press", _video_card(True
 
 for _tool, (_picture, _name, _use) in TOOLS.items():
     frame("sprite_sheet1", f"shopbuyball_avatar_{_tool}.png", 430, 160, _tool_on_show(_picture, _name, _use),
-          density=1.4)
+          density=1.25)
     frame("sprite_sheet1", f"shopbuyball_item_{_tool}.png", 72, 72, at(0, 0, special(_picture), 1.25), density=1.6)
 
 frame("sprite_sheet1", "bg_smallblack.png", 4, 4, box(-4, -4, 8, 8, 0, "#1a0b3390", "none"))
