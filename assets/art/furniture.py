@@ -9,7 +9,6 @@ from assetkit import text_width
 
 BROWN = "#6b3410"  # words on paper
 AMBER = "#ffe04a"  # amounts
-TAN = "#d9a967"
 RIM = 19
 BUTTON_TONES = TONES | {"teal": ("#b4fff0", "#19b5a5", "#0a5f6b"), "slate": ("#d9d0f0", "#8f82b8", "#463a70")}
 RIBBON_TONES = {"red": ("#ff7a84", "#e02a50", "#96143c"), "green": ("#8ee86a", "#2faa46", "#11683a"),

@@ -1,7 +1,7 @@
 """The symbols on buttons, drawn for a face of radius 40."""
 import math
 
-from art.kit import at, line, polygon, shape, star
+from art.kit import at, line, polygon, shape
 
 
 def _disc(x, y, r):
@@ -38,7 +38,6 @@ _SYMBOLS = {
     "retry": ("M21-20L20-3 4-7Z", "M12-11A17 17 0 1 0 15 10", 8.5),
     "share": (_disc(-15, 0, 6) + _disc(11, -15, 6) + _disc(11, 15, 6), "M11-15L-15 0 11 15", 4.5),
     "sound": (_SPEAKER, "M8-7Q13 0 8 7M16-15Q27 0 16 15", 5),
-    "star": (star(22), "", 0),
 }
 
 
