@@ -1,0 +1,147 @@
+"""The valley of the home menu, drawn on a 576 x 1024 screen whose foot is the window's."""
+import random
+
+from art.ball_shapes import ball
+from art.home.plants import BLOSSOM, DEEP_LEAVES, LEAVES, clump, flower, frond, pine, toadstool, tuft, vine
+from art.home.sky import cloud
+from art.kit import at, box, clipped, faded, line, linear, mix, oval, polygon, radial, shape
+
+HAZE_TOP = 164
+FALL_LEFT, FALL_RIGHT, FALL_TOP, FALL_FOOT = 414, 490, 506, 792
+FOX_FEET = (160, 898)
+
+
+def _fill(path, paint):
+    return shape(path, paint, "none")
+
+
+def sunset():
+    """Clear at the top, so that it melts into the sky behind at any window height."""
+    haze = linear((0, "#e070c000"), (.2, "#e070c03a"), (.5, "#ff8fb0cc"), (.72, "#ffbc94"), (1, "#ffe9a8"))
+    rays = "".join(at(270, 585, _fill("M0 0L-30-400H30Z", linear("#fff6c800", "#fff6c855")), turn=turn)
+                   for turn in range(-77, 80, 22))
+    return (box(0, HAZE_TOP, 576, 480, 0, haze, "none") + box(0, 640, 576, 384, 0, "#ffe9a8", "none") + rays
+            + oval(270, 585, 240, 220, radial("#fffbe0", "#fff0b088", "#ffe09a00")) + oval(270, 585, 46, 46, "#fffdf0")
+            + cloud(486, 392, .95, .8) + cloud(190, 440, .6, .6) + cloud(20, 350, .8, .55))
+
+
+def peak(x, y, size, colour):
+    outline = "M-130 170L-72 78-56 84-24 24 0 0 20 30 34 36 66 96 82 92 136 170Z"
+    snow = _fill("M-50 66L-30 56-24 72-8 52 6 74 18 54 44 70 60 0H-50Z", "#fff2f6")
+    shade = faded(.28, _fill("M0 0L-6 40 12 72 0 110 26 170H140V0Z", "#4a3194"))
+    body = _fill(outline, linear(colour, mix(colour, "#ffd9b0", .6)))
+    return at(x, y, body + clipped(body, snow + shade), size)
+
+
+def volcano(x, y):
+    smoke = "".join(oval(dx, dy, r, r * .8, "#fff0f0") for dx, dy, r in ((0, -8, 7), (7, -20, 10), (20, -34, 13)))
+    return at(x, y, faded(.6, smoke) + _fill("M-80 100Q-26 56-13 0H13Q26 56 80 100Z", linear("#c478b0", "#f5b8b0"))
+              + _fill("M-13 0H13L17 16 9 10 5 28-1 11-8 19-10 9-16 14Z", "#ff8a6a"))
+
+
+def distance():
+    rng = random.Random(3)
+    out = volcano(352, 540) + peak(150, 492, .9, "#a888dc") + peak(40, 470, 1.1, "#9478d4")
+    out += _fill("M0 626Q90 596 190 626T400 618L576 600V800H0Z", linear("#b894d4", "#e8b8c8", "#e8b8c8"))
+    for base, size, colour in ((664, .5, "#8c8cc8"), (700, .7, "#5c86b4"), (742, .9, "#357c92")):
+        out += box(0, base - 4, 576, 120, 0, colour, "none")
+        out += "".join(pine(x + rng.uniform(-5, 5), base + rng.uniform(-6, 6),
+                            size * rng.uniform(.7, 1.1) * (.65 + abs(x - 275) / 380), colour)
+                       for x in range(0, 420, int(26 * size)))
+        out += box(0, base - 20, 576, 70, 0, linear("#ffd9c000", "#ffd9c055"), "none")
+    return out
+
+
+def lake():
+    rng = random.Random(8)
+    water = box(0, 768, 576, 256, 0, linear("#a8f0f0", "#3cc0dc", "#2478c4", "#1f55a8"), "none")
+    glints = "".join(faded(rng.uniform(.25, .6), line(f"M{rng.uniform(220, 560):.0f} {y}h{rng.uniform(14, 50):.0f}",
+                                                     "#ffffff", 2.2)) for y in range(790, 950, 7))
+    shore = "".join(clump(x, 760, 42, 20, DEEP_LEAVES, x) for x in range(0, 380, 56))
+    return water + oval(280, 810, 60, 36, radial("#fff6c8aa", "#fff6c800")) + glints + shore
+
+
+def boulder(x, y, w, h, warmth=1):
+    """A block of the cliff, with its top left at (x, y)."""
+    light, body, shade = (mix("#4a3a86", colour, warmth) for colour in ("#f5bca0", "#b87c94", "#6c4c8c"))
+    corners = [(.1, .04), (.62, 0), (.96, .1), (1, .7), (.9, 1), (.14, 1), (0, .8), (0, .2)]
+    facet = [(.1, .04), (.62, 0), (.9, .09), (.56, .18), (.2, .2), (.12, .62), (0, .76), (0, .2)]
+
+    def placed(points):
+        return polygon((x + u * w, y + v * h) for u, v in points)
+
+    return (shape(placed(corners), linear(body, shade, to=(.6, 1)), "#4a3478", 2)
+            + faded(.75, _fill(placed(facet), light))
+            + faded(.4, line(f"M{x + w * .62:.0f} {y + h * .34:.0f}l-4 {h * .2:.0f} 6 {h * .18:.0f}", "#3a2868", 1.6)))
+
+
+def cliff():
+    rng = random.Random(5)
+    out = pine(520, 496, 1.5, "#2a6f7c") + pine(560, 500, 1.9, "#23607a") + pine(398, 502, .95, "#357c92")
+    out += _fill("M384 510H576V790H350Z", "#3f2f74")
+    for row, y in reversed(list(enumerate(range(504, 760, 56)))):
+        for x in (368 - row * 9, 402 - row * 4, 528, 482 + row % 2 * 8):
+            out += boulder(x + rng.uniform(-4, 4), y + rng.uniform(-6, 6), rng.uniform(52, 64), 70, 1 - row * .07)
+    return out
+
+
+def falls():
+    left, right, top, foot = FALL_LEFT, FALL_RIGHT, FALL_TOP, FALL_FOOT
+    sheet = _fill(f"M{left + 6} {top - 8}H{right - 4}Q{right + 2} {top + 10} {right + 6} {foot}H{left - 8}"
+                  f"Q{left - 4} {top + 10} {left + 6} {top - 8}Z", linear("#d8fcff", "#62d0f5", "#4ab4f0", "#c8f6ff"))
+    bands = "".join(box(left + dx, top, w, foot - top, w / 2, colour, "none") for dx, w, colour in (
+        (-6, 9, "#ffffff77"), (14, 7, "#ffffff44"), (30, 12, "#1f7fe033"), (50, 5, "#ffffff55"), (68, 16, "#1f66d044")))
+    lip = "".join(oval(left + 8 + i * 12.5, top - 3 + i % 2 * 3, 9, 7, "#f4feff") for i in range(6))
+    banks = (clump(388, 506, 34, 18, LEAVES, 1) + clump(548, 500, 46, 24, LEAVES, 3)
+             + clump(508, 506, 26, 17, LEAVES, 2) + clump(362, 672, 26, 14, LEAVES, 4)
+             + clump(556, 634, 34, 18, LEAVES, 6))
+    vines = vine(384, 512, 66, LEAVES) + vine(520, 512, 100, LEAVES) + vine(560, 640, 56, LEAVES)
+    rocks = boulder(336, 770, 52, 34) + boulder(516, 764, 66, 44) + boulder(372, 786, 30, 20)
+    mist = oval((left + right) / 2, foot - 6, 110, 52, radial("#ffffffcc", "#ffffff00"))
+    return sheet + clipped(sheet, bands) + lip + vines + banks + rocks + mist
+
+
+def lily(x, y, size):
+    pad = shape("M0 0L20-5C10-14-24-12-24 0C-24 12 18 12 23 2Z", linear("#8fe060", "#3aa84a"), "#1c7550", 1.4)
+    return at(x, y, oval(0, 4, 27, 9, "#12408a44") + pad + at(-5, -5, flower(0, 0, 1, "#ffc4dc"), (1, .75)), size)
+
+
+def blossom_tree():
+    trunk = ("M-10 860Q22 820 18 740Q12 660-10 610V520Q16 560 28 604Q50 570 62 520L78 526Q68 590 44 650Q52 700 52 760"
+             "Q54 830 84 858Z")
+    bark = line("M34 820Q38 760 30 700M20 650Q16 620 6 596M44 610Q56 584 62 560", "#4a2848", 2)
+    boughs = ((-4, 540, 62, 42), (96, 520, 56, 34), (46, 486, 76, 48), (-14, 452, 66, 48))
+    return (shape(trunk, linear("#b8785c", "#6c3c50", to=(1, 0)), "#4a2848", 2) + faded(.5, bark)
+            + "".join(clump(*bough, BLOSSOM, seed) for seed, bough in enumerate(boughs)))
+
+
+def meadow():
+    rng = random.Random(11)
+    edge = "M0 822Q110 800 220 836Q300 862 330 916Q420 950 576 930"
+    out = at(6, 12, shape(edge + "V1024H0Z", "#8a5458", "#4a2848", 2))
+    out += shape(edge + "V1024H0Z", linear("#b4ec62", "#5cc44a", "#1f8a54"), "#2f9e4a", 2)
+    out += oval(170, 886, 140, 44, radial("#f4ff9a88", "#f4ff9a00")) + clump(14, 832, 56, 32, LEAVES, 9)
+    for _ in range(46):
+        x = rng.uniform(0, 576)
+        y = rng.uniform(858 if x < 250 else 952, 1010)
+        out += tuft(x, y, rng.uniform(.5, .95), rng.choice(("#2f9e4a", "#a4e860")))
+    for x, y, colour in ((34, 884, "#ffffff"), (62, 912, "#ffc4dc"), (206, 944, "#ffffff"), (150, 958, "#ffe45c"),
+                         (336, 962, "#ffc4dc"), (410, 968, "#ffffff"), (270, 968, "#d9b8ff"), (236, 858, "#ffffff")):
+        out += flower(x, y, .8, colour)
+    return out + toadstool(352, 944, 1) + toadstool(374, 950, .68)
+
+
+def spare_balls():
+    pile = (("blue", 262, 884), ("yellow", 246, 906), ("red", 284, 912))
+    return oval(268, 926, 44, 9, "#14603c55") + "".join(at(x, y, ball(colour), .76) for colour, x, y in pile)
+
+
+def foreground():
+    fronds = ((-4, 990, 110, 34), (580, 980, 120, -34), (150, 1040, 72, 10), (440, 1042, 76, -12))
+    return ("".join(clump(x, 1030, 70, 34, DEEP_LEAVES, x) for x in range(20, 600, 90))
+            + "".join(frond(*place, DEEP_LEAVES) for place in fronds))
+
+
+def valley():
+    return (sunset() + distance() + lake() + cliff() + falls() + lily(400, 884, 1) + lily(510, 866, .8)
+            + blossom_tree() + meadow() + spare_balls() + foreground())
