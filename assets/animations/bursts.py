@@ -69,6 +69,7 @@ def hatch():
 
 
 def colour_change(colour):
+    """The wash hides the ball until it has taken its new colour, at 0.24 s."""
     light, body, _ = TONES[colour]
     arms = "".join(at(0, 0, shape("M0-33A33 33 0 0 1 33 0A40 40 0 0 0-3-24Q-7-31 0-33Z", light, body, 1.6), turn=turn)
                    for turn in (0, 120, 240))
@@ -76,7 +77,7 @@ def colour_change(colour):
     swirl = pops.picture(f"{colour} swirl", 72, 72, arms, density=1.5)
     spark = pops.picture(f"{colour} spark", 22, 22, sparkle(0, 0, 10, light) + sparkle(0, 0, 5), density=2)
     move = pops.movement(f"ball_{colour}_change", .5)
-    move.bone(wash, scale=[(0, .6), (.12, 1.1, "out"), (.45, 1)], opacity=[(.18, 1), (.45, 0)])
+    move.bone(wash, scale=[(0, .6), (.12, 1.1, "out"), (.45, 1)], opacity=[(.26, 1), (.45, 0)])
     flare(move, swirl, 0, .42, (1.25, .7), turn=-260, hold=.6)
     scatter(move, [spark], 5, .14, .5, 42, inner=18, spin=90)
 

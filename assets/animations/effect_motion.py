@@ -57,7 +57,7 @@ def pop(start, leave, end, size=1):
 
 def spell(move, words, size, tones, start, *, y=0, arch=0, step=.03, density=1, **bone):
     """Letters that hop into place one after another, on a line whose ends hang `arch` lower than its middle."""
-    advances = [text_width(letter, size) + size * .06 for letter in words]
+    advances = [text_width(letter, size) + size * .045 for letter in words]
     half = sum(advances) / 2
     for i, letter in enumerate(words):
         if letter == " ":

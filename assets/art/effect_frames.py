@@ -45,7 +45,7 @@ def flying_ice(share):
     for i in range(12):
         big = i % 3 > 0
         x, y = polar(10 + out * (rng.uniform(26, 38) if big else 46), i * 30 + rng.uniform(-9, 9))
-        piece = splinter(rng.uniform(9, 13), ICE, i, 4) if big else sparkle(0, 0, 8)
+        piece = splinter(rng.uniform(12, 17), ICE, i, 4) if big else sparkle(0, 0, 8)
         pieces += at(x, y + 16 * share * share, piece, 1 - share * .62, share * rng.uniform(-200, 200))
     return faded(min(1, 2.7 - share * 2.3), pieces)
 

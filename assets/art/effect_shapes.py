@@ -115,8 +115,8 @@ def candy_text(x, y, words, size, tones="gold"):
         return plain_text(x, y + size * drop, words, size, colour,
                           more=f'stroke="{colour}" stroke-width="{size * width:.2f}" stroke-linejoin="round"')
 
-    return (layer(.11, INK, .22) + layer(0, INK, .22) + layer(.055, shade, .06) + layer(-.008, WHITE, .05)
-            + plain_text(x, y + size * .006, words, size, linear((.25, mix(light, WHITE, .4)), (.45, light), (.75, body))))
+    return (layer(.11, INK, .22) + layer(0, INK, .22) + layer(.05, shade, 0) + layer(-.02, WHITE, 0)
+            + plain_text(x, y, words, size, linear((.3, light), (.75, body))))
 
 
 def hand():
