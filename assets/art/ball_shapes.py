@@ -20,11 +20,11 @@ MEDAL_TONES = {2: ("#7ff5df", "#0f9f96", "#075563"), 4: ("#ffb070", "#e8541c", "
 EMBLEMS = {
     "red": ("M0 12.5C-21-1-11-17 0-6.5C11-17 21-1 0 12.5Z", "M-8.5-2.5Q-8.5-6.5-5-6"),
     "yellow": (star(14, .52), "M-1.6-5L0-8.6"),
-    "purple": ("M0-14.5L11.5 0 0 14.5-11.5 0Z", "M-6.5-1L-1-8.5"),
+    "purple": ("M0-15Q5-6 14 0Q5 6 0 15Q-5 6-14 0Q-5-6 0-15Z", "M-7-2L-2.5-7"),
     "green": ("M-10.5 10.5C-15-6 0-13 11.5-11.5C13 0 6 15-10.5 10.5Z", "M-8-1Q-6-6 0-7.5"),
     "blue": ("M0-15C6-6 10-1 10 4A10 10 0 0 1-10 4C-10-1-6-6 0-15Z", "M-6 4Q-6 0-3-3.5"),
 }
-ENGRAVINGS = {"green": "M-12 12L5-5M-3 3L3 4M-3 3L-4-2", "purple": "M-11 0H11M0-14L4 0 0 14"}
+ENGRAVINGS = {"green": "M-12 12L5-5M-3 3L3 4M-3 3L-4-2", "purple": "M-13 0H13M0-14V14"}
 
 
 def wave(phase, offset=0):
@@ -75,6 +75,8 @@ def emblem(colour):
     light, body, shade = TONES[colour]
     outline, glint = EMBLEMS[colour]
     face = radial("#ffffff", mix(light, "#ffffff", .3), mix(light, body, .2), radius=.65)
+    if colour == "yellow":  # a pale star would be lost on the palest ball
+        face = radial("#ffa51f", "#f06f0a")
     engraving = line(ENGRAVINGS[colour], mix(body, shade, .3), 1.3) if colour in ENGRAVINGS else ""
     drawing = (shape(outline, shade, shade + "48", 5.5) + shape(outline, face, mix(shade, body, .15), 1.7) + engraving
                + line(glint, "#ffffff", 1.7))
@@ -134,10 +136,10 @@ def soot_body():
 
 
 def armour_body():
-    spikes = around(8, shape("M-5-17L0-23.2 5-17Z", linear("#ffffff", "#7d89b0"), INK, 1.3))
+    lugs = around(8, shape("M-7-16L-4-22.8H4L7-16Z", linear("#ffffff", "#7d89b0"), INK, 1.3))
     rivets = around(8, oval(0, -15.8, 1.3, 1.3, "#ffffff", "#4c5680", .7), 22.5)
     shield = "M0-10Q4-7.5 8.5-7.5Q9.5 6 0 11Q-9.5 6-8.5-7.5Q-4-7.5 0-10Z"
-    return (spikes + even_body(STEEL, 19) + rivets + disc(13, "#39406b", "#e6ecff", 1) + shape(shield, BRASS, INK, 1.3)
+    return (lugs + even_body(STEEL, 19) + rivets + disc(13, "#39406b", "#e6ecff", 1) + shape(shield, BRASS, INK, 1.3)
             + shape("M0-8.5Q4-6.5 7.3-6.4Q7.8 5 0 9.5Z", "#c9740060", "none"))
 
 
