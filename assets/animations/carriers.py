@@ -22,7 +22,7 @@ def hatchlings():
         # The root is at the feet, which stay on the carried ball while the body stretches.
         fly = armature.movement(f"{colour}_Fly", 2, loop=True)
         feet = fly.bone(y=38, scale_x=1.15, scale_y=swing(2, 1.15, .04, 4))
-        rig.add(fly, fly.bone(parent=feet, y=-38), 2, flaps=4, reach=34, laugh_at=1.2)
+        rig.add(fly, fly.bone(parent=feet, y=-38), 2, flaps=4, reach=26, laugh_at=1.2)
 
 
 def bat():

@@ -18,8 +18,8 @@ class HatchlingRig:
         x, y = flyers.HATCHLING_SHOULDER
         for side in (-1, 1):
             flank = movement.bone(parent=root, scale_x=side)
-            movement.bone(self.wing, parent=flank, x=x, y=y, rotation=swing(duration, 8 - reach * .6, reach, flaps),
-                          scale=1 + reach / 120)
+            movement.bone(self.wing, parent=flank, x=x, y=y, rotation=swing(duration, 6 - reach * .25, reach, flaps),
+                          scale=1 + reach / 90)
         x, y = flyers.HATCHLING_TAIL_ROOT
         movement.bone(self.tail, parent=root, x=x, y=y, rotation=swing(duration, -8, 12, 2))
         movement.bone(self.body, parent=root)

@@ -12,7 +12,7 @@ def swing(duration, middle, reach, beats=1, phase=0):
 
 
 def repeating(duration, value, beats=1, phase=0):
-    """`value(age)` as the age runs from 0 to 1 and starts again, `beats` times in the loop; `phase` is the first age."""
+    """`value(age)` as the age runs from 0 to 1, `beats` times in the loop; `phase` is the age at the start."""
     ages = [i / _KEYS_PER_BEAT for i in range(_KEYS_PER_BEAT + 1)]
     keys = [((beat + age - phase) * duration / beats, value(age)) for beat in range(beats + 1) for age in ages]
     return [(0, value(phase)), *(key for key in keys if 0 < key[0] < duration), (duration, value(phase or 1))]

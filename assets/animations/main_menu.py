@@ -35,7 +35,7 @@ def hop(start, rest, peak):
 
 def title_movement(duration=4):
     movement = MENU.movement("title", duration, loop=True)
-    root = movement.bone(y=swing(duration, 8, 4))
+    root = movement.bone(y=swing(duration, 14, 4))
     dragon_wing = MENU.picture("wing", 300, 230, wing(), density=1.5)
     for side in (-1, 1):
         movement.bone(dragon_wing, parent=movement.bone(parent=root, scale_x=side), x=title.WING_ROOT[0],
@@ -99,9 +99,9 @@ def waterfall_movement(duration=8):
     root = movement.bone(x=-WATERFALL_AT[0], y=-WATERFALL_AT[1])
     falling_water(movement, root, duration)
     drifting_things(movement, root, duration)
-    hover = movement.bone(parent=root, x=swing(duration, 492, 16), y=swing(duration, 852, 8, 4), scale=.82,
+    hover = movement.bone(parent=root, x=swing(duration, 470, 16), y=swing(duration, 858, 8, 4), scale=.82,
                           rotation=swing(duration, 0, 7, 1, .25))
-    HatchlingRig(MENU, "Yellow", 1.6).add(movement, hover, duration, flaps=18, reach=32, laugh_at=2.4)
+    HatchlingRig(MENU, "Yellow", 1.6).add(movement, hover, duration, flaps=18, reach=26, laugh_at=2.4)
 
 
 def fox_picture(name, body):

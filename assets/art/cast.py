@@ -2,7 +2,7 @@
 
 fox(pose, **changes)    feet on the origin, 135 high; stand, hold, wave, point, wink, cheer, worry, cry, sleep
 hatchling(colour, mood) about the origin, 84 x 84; Orange, Red, Purple, PurpleGreen, Green, Blue, Yellow
-dragon(flap, mood)      about the origin, 340 x 280
+dragon(flap, mood)      about the origin, 380 x 290
 dragon_part(name)       about the origin, within a ball of radius 24; head, heart, nail, tail, wing
 bat(flap, mood)         about the origin, 110 x 60
 

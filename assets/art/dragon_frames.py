@@ -70,4 +70,4 @@ for part in PART_NAMES:
 
 for index, drawing in enumerate(FLIGHT):
     sheet = 1 if index < FRAMES_ON_FIRST_SHEET else 2
-    frame(f"sprite_sheet_dragonfly_{sheet}", f"dragon_fly_{index}.png", 576, 900, drawing, density=1.1)
+    frame(f"sprite_sheet_dragonfly_{sheet}", f"dragon_fly_{index}.png", 576, 900, drawing, density=1.05)

@@ -12,7 +12,7 @@ def _glints(*places):
     return "".join(sparkle(x, y, r + 1.5, "#c97400") + sparkle(x, y, r, "#ffe45c") for x, y, r in places)
 
 
-# The next ball rests on his paw at (50, -45) of the frame. It leaves as the throw starts, so there is no wind-up.
+# The next ball rests on his paw at (50, -45) of the frame. It leaves as the throw starts, so the wind-up is short.
 MOODS = {
     "normal": [
         fox("hold"),

@@ -75,12 +75,12 @@ def _body():
 
 
 def dragon(flap=0, mood="open", roar=False, sway=0):
-    """About the origin, 340 wide and 280 high. `flap` runs from -1 (wings down) to 1 (wings up)."""
-    wings = pair(at(26, -16, at(0, 0, wing(), (1 - .1 * abs(flap), .85 + .2 * flap)), turn=14 - 32 * flap))
+    """About the origin, 380 wide and 290 high. `flap` runs from -1 (wings down) to 1 (wings up)."""
+    wings = pair(at(28, -8, at(0, 0, wing(), (1.04, 1 + .16 * flap)), turn=19 - 27 * flap))
     leg = form(disc(40, 58, 21, 25), SCALES, depth=4, width=3.2) + at(45, 88, foot(), .85, -12 + 6 * flap)
     arm = limb("M30-12Q50-4 50 12", SCALES[1], 15, 3.2) + oval(28, -12, 8, 8, SCALES[1]) + at(48, 18, foot(5), .52, 20)
-    return (wings + at(-22, 56, tail(), turn=sway - 8) + _body() + pair(leg + arm) + at(0, 6, heart(4), .8)
-            + at(0, -78 + 3 * flap, head(mood, roar), turn=-sway * .4))
+    return (wings + at(-26, 46, tail(), turn=sway - 8) + _body() + pair(leg + arm) + at(0, 6, heart(4), .8)
+            + at(0, -78 + 3 * flap, head(mood, roar), 1.08, turn=-sway * .4))
 
 
 _PARTS = {

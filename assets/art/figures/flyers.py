@@ -26,7 +26,8 @@ def hatchling_head(colour, mood="open"):
     horn = form("M10-18Q13-28 21-32Q25-22 21-12Z", HORN, depth=1, width=2.2)
     frill = form("M23-8L35-11 32-4 36 2 24 6Z", trim, depth=1, width=2.2)
     crest = form("M-7-19Q-6-29 2-33Q2-26 7-19Z", trim, depth=1, width=2.2)
-    marks = oval(0, 14, 16, 9, mix(skin[0], skin[1], .25)) + faded(.6, at(-13, -15, oval(0, 0, 6, 2.6, "#ffffff"), 1, -28))
+    shine = faded(.6, at(-13, -15, oval(0, 0, 6, 2.6, "#ffffff"), turn=-28))
+    marks = oval(0, 14, 16, 9, mix(skin[0], skin[1], .25)) + shine
     mouth = (open_mouth("M-6.5 11Q0 13.5 6.5 11C5 20-5 20-6.5 11Z", 18, 4, 1.6) if mood == "happy"
              else line("M-6 12Q0 16.5 6 12", INK, 1.8) + shape("M1.5 14.4L3.4 17.4 5 13.2Z", "#ffffff", INK, .8))
     skull = form("M0-22C18-22 27-10 28 3C29 16 14 21 0 21C-14 21-29 16-28 3C-27-10-18-22 0-22Z", skin, marks, 2.4)
@@ -50,15 +51,13 @@ def hatchling_wing(colour):
 
 
 def hatchling_tail(colour):
-    skin, trim = HATCHLINGS[colour]
-    return (form("M2-5Q-9 2-15-5L-18-2Q-12 9 2 5Z", skin, depth=1, width=2)
-            + form("M-22-11L-11-7-20 1Z", trim, depth=.6, width=2))
+    return form("M2-5Q-9 3-19-2Q-14 11 2 5Z", HATCHLINGS[colour][0], depth=1, width=2)
 
 
 def hatchling(colour="Green", mood="open", flap=0):
     """About the origin, 84 high and wide. `colour` is a name in HATCHLINGS, in any case; `flap` runs from -1 to 1."""
     colour = next(name for name in HATCHLINGS if name.lower() == colour.lower())
-    return (pair(at(*HATCHLING_SHOULDER, hatchling_wing(colour), turn=8 - 25 * flap))
+    return (pair(at(*HATCHLING_SHOULDER, hatchling_wing(colour), turn=8 - 18 * flap))
             + at(*HATCHLING_TAIL_ROOT, hatchling_tail(colour)) + hatchling_body(colour)
             + at(*HATCHLING_NECK, hatchling_head(colour, mood)))
 

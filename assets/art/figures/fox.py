@@ -2,7 +2,7 @@
 from dataclasses import dataclass, replace
 
 from art.figures.strokes import BLUSH, disc, eyes, form, limb, mirrored, open_mouth, pair, patch
-from art.kit import CREAM, INK, TEAL, at, faded, line, linear, oval, shape
+from art.kit import CREAM, INK, TEAL, at, faded, line, linear, oval, radial, shape
 
 FUR = ("#ffd08a", "#ff8a2a", "#b8321c")
 SOCK = ("#b9765a", "#6b3430", "#2b1747")
@@ -116,11 +116,19 @@ def torso():
     return form("M-13-56C-20-44-24-30-22-19C-20-5 20-5 22-19C24-30 20-44 13-56Z", FUR, bib)
 
 
+def paw(x, y):
+    """An open paw, with its pads towards us."""
+    pads = oval(0, 2, 3.2, 2.5, "#ffb9a6") + "".join(oval(dx, dy, 1.3, 1.5, "#ffb9a6")
+                                                     for dx, dy in ((-3.8, -1.8), (0, -3.6), (3.8, -1.8)))
+    return form(disc(x, y, 7.6, 7.4), SOCK, at(x, y, pads), 1, 2.2)
+
+
 def arm(x, y):
     """A right arm, from the shoulder at the origin to the paw at (x, y)."""
     sleeve = f"M0 0Q{x * .55 + 5:.1f} {y * .5 + 4:.1f} {x} {y}"
-    return (limb(sleeve, "#f97d26", 8.5, 2.2) + oval(-.8, -.8, 5.4, 5.4, "#ff8f30")
-            + form(disc(x, y, 6.8, 6.4), SOCK, depth=1.2, width=2.2))
+    shoulder = oval(0, 0, 8, 8, radial((.7, "#ff9236"), (1, "#ff923600")))
+    return (limb(sleeve, "#ff8a2a", 9.5, 2.2) + at(-2, -2, shoulder, .85)
+            + form(disc(x, y, 7, 6.6), SOCK, depth=1.2, width=2.2))
 
 
 def scarf_end():
@@ -141,9 +149,14 @@ def fox(pose="stand", shadow=True, **changes):
     arms = (mirrored(at(sx, sy, arm(-p.left[0] - sx, p.left[1] - sy)))
             + at(sx, sy, arm(p.right[0] - sx, p.right[1] - sy)))
     upper = at(NECK[0], NECK[1] + p.nod, head(p), turn=p.tilt)
-    at_face = max(p.left[1], p.right[1]) < -50
-    trunk = (at(*TAIL_ROOT, tail(), turn=p.tail) + at(*KNOT, scarf_end(), turn=p.scarf) + torso()
-             + (collar() + upper + arms if at_face else arms + collar() + upper))
+    flung_wide, at_face = p.left[0] < -40, p.left[1] < -50
+    if flung_wide:
+        front = arms + torso() + collar() + upper + paw(*p.left) + paw(*p.right)
+    elif at_face:
+        front = torso() + collar() + upper + arms
+    else:
+        front = torso() + arms + collar() + upper
+    trunk = at(*TAIL_ROOT, tail(), turn=p.tail) + at(*KNOT, scarf_end(), turn=p.scarf) + front
     figure = feet(p.kick) + at(0, -14, at(0, 14, trunk), turn=p.lean)
     ground = oval(0, -3, 34 - p.jump, 4.5, "#1a0b3344") if shadow else ""
     return ground + at(0, -p.jump, figure, (p.squash, 1 / p.squash))

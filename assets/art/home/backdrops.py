@@ -13,7 +13,7 @@ PETALS = ("#ffffff", "#ffc4dc", "#ffe45c")
 
 def sky():
     return (box(0, 0, 576, 1024, 0, linear("#221a70", "#4a3ab4", "#9a5cd0", "#e080c4", "#ffb0a8"), "none")
-            + stars(576, 520, 130, 2) + moon(510, 50) + cloud(70, 96, .7, .16) + cloud(520, 290, 1, .26)
+            + stars(576, 520, 130, 2) + moon(528, 40) + cloud(70, 96, .7, .16) + cloud(520, 290, 1, .26)
             + cloud(130, 340, .8, .24))
 
 
@@ -23,8 +23,8 @@ def canopy():
     out = vine(16, 130, 110, LEAVES) + vine(560, 130, 100, LEAVES) + box(0, 0, 576, 120, 0, DEEP_LEAVES[2], "none")
     out += "".join(leaf(x, 116, rng.uniform(42, 56), 180 + rng.uniform(-28, 28), DEEP_LEAVES)
                    for x in range(0, 590, 19))
-    out += "".join(clump(x + shift, y, 66, 42, DEEP_LEAVES, x + y)
-                   for y, shift in ((104, 0), (56, 44), (8, 0)) for x in range(-10, 600, 88))
+    out += "".join(clump(x + shift, y + rng.uniform(-12, 8), rng.uniform(58, 82), rng.uniform(38, 50),
+                         DEEP_LEAVES, x + y) for y, shift in ((102, 0), (56, 44), (8, 0)) for x in range(-10, 600, 88))
     for x, turn in ((0, 130), (576, -130)):
         out += frond(x, 70, 96, turn, LEAVES) + clump(x, 20, 92, 66, LEAVES, x)
     blooms = ((30, 26), (70, 52), (16, 84), (548, 22), (510, 48), (562, 80))

@@ -44,7 +44,8 @@ def clump(x, y, rx, ry, tones, seed):
 
 
 def pine(x, y, size, colour):
-    boughs = "M0-62Q6-46 14-37L8-37Q13-24 20-16L12-16Q18-4 26 4Q0 12-26 4Q-18-4-12-16L-20-16Q-13-24-8-37L-14-37Q-6-46 0-62Z"
+    boughs = ("M0-62Q6-46 14-37L8-37Q13-24 20-16L12-16Q18-4 26 4Q0 12-26 4Q-18-4-12-16L-20-16Q-13-24-8-37L-14-37"
+              "Q-6-46 0-62Z")
     lit = "M0-62Q-6-46-14-37L-3-39-8-37Q-13-24-20-16L-4-19-12-16Q-18-4-26 4L-2 1Z"
     return at(x, y, shape(boughs, colour, colour, 2) + shape(lit, mix(colour, "#ffe9b0", .2), "none"), size)
 

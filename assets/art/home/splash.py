@@ -36,9 +36,9 @@ def rays():
 
 
 def emblem():
-    return (at(-168, -128, hatchling("Blue", "open", 1), 1.05, -14)
-            + at(172, -136, hatchling("Red", "happy", .6), 1.05, 14)
-            + at(4, 24, fox("cheer", False, eyes="open", kick=(30, 30), tilt=-4), 1.7) + at(0, 92, logo(balls=())))
+    return (at(-176, -126, hatchling("Blue", "open", 1), 1.05, -14)
+            + at(176, -132, hatchling("Red", "happy", .6), 1.05, 14)
+            + at(4, 50, fox("cheer", False, eyes="open", kick=(30, 30), tilt=-4), 1.8) + at(0, 92, logo(balls=())))
 
 
 def icon():
@@ -48,5 +48,5 @@ def icon():
 
 picture_file("other_bg/bg_sflash.png", 768, 1024, backdrop(), TOP_LEFT)
 picture_file("other_bg/bg_sflash_ray.png", 2 * RAY_REACH, 2 * RAY_REACH, rays())
-picture_file("other_bg/logo_sflash.png", 560, 460, emblem())
+picture_file("other_bg/logo_sflash.png", 572, 460, emblem())
 picture_file("icon.png", 128, 128, icon())

@@ -2,16 +2,17 @@
 from art.ball_shapes import ball
 from art.figures.dragon import wing
 from art.figures.strokes import pair
-from art.kit import INK, at, linear, plain_text, sparkle
+from art.kit import CREAM, INK, at, linear, plain_text, sparkle
 from assetkit import define, text_width
 
 NAME = "Vossary"
-_SIZES = (156, 118, 118, 118, 118, 118, 118)
-_KERNING = (-20, -2, -2, -2, -2, -2, 0)
+_SIZES = (128, 126, 126, 126, 126, 126, 126)
+_KERNING = (-12, 2, 2, 2, 2, 2, 0)
 _ARCH = 2400        # the radius that the baseline bends on
 
-BALLS = (("purple", -112, -44, .8), ("green", 128, -46, .8), ("blue", -62, -58, .95), ("yellow", 76, -60, .95),
-         ("red", 8, -70, 1.15))
+WING_ROOT, WING_SCALE = (112, -22), .95
+BALLS = (("purple", -88, -50, .82), ("green", 88, -50, .82), ("blue", -48, -58, .98), ("yellow", 48, -58, .98),
+         ("red", 0, -64, 1.2))
 
 
 def letters():
@@ -20,7 +21,7 @@ def letters():
     pen, placed = -(sum(widths) + sum(_KERNING)) / 2, []
     for letter, size, width, kerning in zip(NAME, _SIZES, widths, _KERNING):
         x = pen + width / 2
-        placed.append((letter, size, x, 36 + x * x / _ARCH + (size - min(_SIZES)) * .1, x / 26))
+        placed.append((letter, size, x, 38 + x * x / _ARCH, x / 26))
         pen += width + kerning
     return placed
 
@@ -32,19 +33,15 @@ def _stroked(letter, size, y, colour, width):
 
 def letter_rim(letter, size):
     """The pale border; all the rims go under all the faces, so that they run together."""
-    return _stroked(letter, size, 12, "#b88ae0", 28) + _stroked(letter, size, 7, "#fff6e6", 28) + _stroked(
-        letter, size, 0, "#fff6e6", 28)
+    return "".join(_stroked(letter, size, y, colour, 27) for y, colour in ((12, "#b88ae0"), (7, CREAM), (0, CREAM)))
 
 
 def letter_face(letter, size):
-    ink = _stroked(letter, size, 7, INK, 17) + _stroked(letter, size, 0, INK, 17)
-    side = _stroked(letter, size, 6, "#c4401c", 5) + _stroked(letter, size, 0, "#ff8f1a", 5)
+    ink = _stroked(letter, size, 7, INK, 15) + _stroked(letter, size, 0, INK, 15)
+    side = _stroked(letter, size, 5, "#b8321c", 2) + _stroked(letter, size, 0, "#e8641a", 2)
     face = plain_text(0, 0, letter, size, linear((.25, "#fffbc0"), (.55, "#ffd02a"), (.85, "#ff921a")))
     upper_edge = define("mask", "", plain_text(1, 2, letter, size, "#ffffff") + plain_text(3, 6, letter, size, "#000"))
     return ink + side + face + f'<g mask="{upper_edge}">{plain_text(0, 0, letter, size, "#ffffffcc")}</g>'
-
-
-WING_ROOT, WING_SCALE = (108, -8), .95
 
 
 def logo(balls=BALLS):

@@ -18,10 +18,10 @@ def _fill(path, paint):
 def sunset():
     """Clear at the top, so that it melts into the sky behind at any window height."""
     haze = linear((0, "#e070c000"), (.2, "#e070c03a"), (.5, "#ff8fb0cc"), (.72, "#ffbc94"), (1, "#ffe9a8"))
-    rays = "".join(at(270, 585, _fill("M0 0L-30-400H30Z", linear("#fff6c800", "#fff6c855")), turn=turn)
+    rays = "".join(at(252, 596, _fill("M0 0L-30-420H30Z", linear("#fff6c800", "#fff6c855")), turn=turn)
                    for turn in range(-77, 80, 22))
     return (box(0, HAZE_TOP, 576, 480, 0, haze, "none") + box(0, 640, 576, 384, 0, "#ffe9a8", "none") + rays
-            + oval(270, 585, 240, 220, radial("#fffbe0", "#fff0b088", "#ffe09a00")) + oval(270, 585, 46, 46, "#fffdf0")
+            + oval(252, 596, 240, 220, radial("#fffbe0", "#fff0b088", "#ffe09a00")) + oval(252, 596, 46, 46, "#fffdf0")
             + cloud(486, 392, .95, .8) + cloud(190, 440, .6, .6) + cloud(20, 350, .8, .55))
 
 
@@ -33,15 +33,15 @@ def peak(x, y, size, colour):
     return at(x, y, body + clipped(body, snow + shade), size)
 
 
-def volcano(x, y):
+def volcano():
     smoke = "".join(oval(dx, dy, r, r * .8, "#fff0f0") for dx, dy, r in ((0, -8, 7), (7, -20, 10), (20, -34, 13)))
-    return at(x, y, faded(.6, smoke) + _fill("M-80 100Q-26 56-13 0H13Q26 56 80 100Z", linear("#c478b0", "#f5b8b0"))
-              + _fill("M-13 0H13L17 16 9 10 5 28-1 11-8 19-10 9-16 14Z", "#ff8a6a"))
+    return (faded(.6, smoke) + _fill("M-80 100Q-26 56-13 0H13Q26 56 80 100Z", linear("#c478b0", "#f5b8b0"))
+            + _fill("M-13 0H13L17 16 9 10 5 28-1 11-8 19-10 9-16 14Z", "#ff8a6a"))
 
 
 def distance():
     rng = random.Random(3)
-    out = volcano(352, 540) + peak(150, 492, .9, "#a888dc") + peak(40, 470, 1.1, "#9478d4")
+    out = at(326, 574, volcano(), .62) + peak(160, 548, .62, "#b490dc") + peak(76, 500, 1, "#9478d4")
     out += _fill("M0 626Q90 596 190 626T400 618L576 600V800H0Z", linear("#b894d4", "#e8b8c8", "#e8b8c8"))
     for base, size, colour in ((664, .5, "#8c8cc8"), (700, .7, "#5c86b4"), (742, .9, "#357c92")):
         out += box(0, base - 4, 576, 120, 0, colour, "none")
@@ -96,9 +96,11 @@ def falls():
              + clump(508, 506, 26, 17, LEAVES, 2) + clump(362, 672, 26, 14, LEAVES, 4)
              + clump(556, 634, 34, 18, LEAVES, 6))
     vines = vine(384, 512, 66, LEAVES) + vine(520, 512, 100, LEAVES) + vine(560, 640, 56, LEAVES)
-    rocks = boulder(336, 770, 52, 34) + boulder(516, 764, 66, 44) + boulder(372, 786, 30, 20)
-    mist = oval((left + right) / 2, foot - 6, 110, 52, radial("#ffffffcc", "#ffffff00"))
-    return sheet + clipped(sheet, bands) + lip + vines + banks + rocks + mist
+    rocks = (clump(330, 766, 30, 20, LEAVES, 7) + boulder(336, 770, 52, 34) + boulder(516, 764, 66, 44)
+             + boulder(374, 784, 34, 22) + boulder(494, 782, 34, 24))
+    wash = line("M330 805Q360 810 404 807M512 809Q546 813 576 809", "#ffffffaa", 3)
+    mist = oval((left + right) / 2, foot - 6, 110, 52, radial("#ffffff", "#ffffff88", "#ffffff00"))
+    return sheet + clipped(sheet, bands) + lip + vines + banks + wash + rocks + mist
 
 
 def lily(x, y, size):
@@ -118,7 +120,7 @@ def blossom_tree():
 def meadow():
     rng = random.Random(11)
     edge = "M0 822Q110 800 220 836Q300 862 330 916Q420 950 576 930"
-    out = at(6, 12, shape(edge + "V1024H0Z", "#8a5458", "#4a2848", 2))
+    out = at(20, -5, line(edge, "#ffffff77", 7)) + at(13, -3, shape(edge + "V1024H0Z", "#ffe2a8", "#e8b078", 2))
     out += shape(edge + "V1024H0Z", linear("#b4ec62", "#5cc44a", "#1f8a54"), "#2f9e4a", 2)
     out += oval(170, 886, 140, 44, radial("#f4ff9a88", "#f4ff9a00")) + clump(14, 832, 56, 32, LEAVES, 9)
     for _ in range(46):
@@ -143,5 +145,5 @@ def foreground():
 
 
 def valley():
-    return (sunset() + distance() + lake() + cliff() + falls() + lily(400, 884, 1) + lily(510, 866, .8)
+    return (sunset() + distance() + lake() + cliff() + falls() + lily(384, 890, 1) + lily(338, 846, .7)
             + blossom_tree() + meadow() + spare_balls() + foreground())
