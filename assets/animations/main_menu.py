@@ -10,7 +10,7 @@ from art.figures import fox
 from art.figures.dragon import wing
 from art.home import title
 from art.home.valley import FALL_FOOT, FALL_LEFT, FALL_RIGHT, FALL_TOP, FOX_FEET
-from art.home_buttons import HOME_BUTTONS, home_button
+from art.home_buttons import CAPTION_SIZE, CAPTIONS, HOME_BUTTONS, caption, home_button
 from art.kit import GLOW, PLAIN_COLOURS, box, linear, oval, shape, sparkle
 from assetkit import Armature
 
@@ -22,6 +22,7 @@ SUB_MENUS = {
     "mode": (("endless", -170, 0), ("world", 170, 0)),
     "setting": (("music", 0, 160), ("sound", 120, 120), ("help", 170, 0), ("infomation", 135, -120)),
 }
+CAPTION_RISE = .75      # above its button's middle, in heights of that button
 
 MENU = Armature("MainMenu", (576, 300))
 BALLS = {colour: MENU.picture(colour, 60, 60, ball(colour), density=2) for colour in PLAIN_COLOURS}
@@ -158,10 +159,14 @@ def sub_menu_movements(name, buttons, duration=.3):
         picture = MENU.picture(button, size, size, home_button(button), density=1.5)
         lag = .02 * i
         tracks = {"x": (0, x), "y": (0, y), "scale": (.5, 1), "rotation": (-60, 0)}
-        opening.bone(picture, **{track: [(0, inside), (lag, inside), (duration, outside, "back")]
-                                 for track, (inside, outside) in tracks.items()})
-        closing.bone(picture, **{track: [(0, outside), (lag, outside), (duration, inside, "in")]
-                                 for track, (inside, outside) in tracks.items()})
+        out = opening.bone(picture, **{track: [(0, inside), (lag, inside), (duration, outside, "back")]
+                                       for track, (inside, outside) in tracks.items()})
+        back = closing.bone(picture, **{track: [(0, outside), (lag, outside), (duration, inside, "in")]
+                                        for track, (inside, outside) in tracks.items()})
+        if button in CAPTIONS:
+            words = MENU.picture(f"{button}_caption", *CAPTION_SIZE, caption(button), density=1.6)
+            opening.bone(words, parent=out, y=-CAPTION_RISE * size, opacity=[(0, 0), (duration / 2, 1)])
+            closing.bone(words, parent=back, y=-CAPTION_RISE * size, opacity=[(0, 1), (duration * .7, 0)])
 
 
 title_movement()

@@ -12,9 +12,10 @@ GOLD = "#ffe45c"
 
 def part_in_bubble(name):
     """The golden glass tells it from an empty bubble."""
-    glass = oval(0, 0, 22.6, 22.6, radial("#fffbe0e6", "#ffeeaaaa", "#ffc84a88"))
-    rim = oval(0, 0, 22.4, 22.4, "none", "#8a4a10", 2.6) + oval(0, 0, 22.4, 22.4, "none", "#ffe27a", 1.4)
-    return glass + rim + dragon_part(name) + faded(.8, at(-11, -15, oval(0, 0, 6, 2.6, GLOSS), turn=-36))
+    glass = oval(0, 0, 22, 22, radial("#ffffff", "#fff6cc", "#ffd25af0"))
+    rim = oval(0, 0, 22.1, 22.1, "none", "#8a4a10", 2.6) + oval(0, 0, 22.1, 22.1, "none", "#ffe27a", 1.4)
+    gloss = faded(.8, at(-11, -15, oval(0, 0, 6, 2.6, GLOSS), turn=-36))
+    return glass + rim + at(0, 0, dragon_part(name), .95) + gloss
 
 
 def _around(count, radius, turn, draw):

@@ -19,13 +19,13 @@ MOODS = {
         fox("hold", squash=1.015, nod=1, ears=4, tail=3, scarf=7, tilt=-3, left=(-15, -23)),
     ],
     "throw": [
-        fox("hold", eyes="tight", mouth="oh", squash=1.06, lean=-3, nod=2, ears=12, right=(42, -22), tail=5),
+        fox("hold", eyes="tight", mouth="oh", squash=1.06, lean=-3, nod=2, ears=12, right=(42, -16), tail=5),
         fox("point", squash=.96, lean=3, ears=-4, right=(49, -43), left=(-28, -28), tail=-6, scarf=18)
         + _swish("M58-20Q68-28 68-42"),
         fox("wave", mouth="laugh", squash=.97, lean=5, jump=3, kick=(30, 0), right=(47, -62), left=(-33, -33),
             tail=-9, scarf=32) + _swish("M60-32Q71-44 67-62"),
         fox("wink", lean=2, ears=7, right=(47, -47), left=(-25, -25), tail=-2, scarf=16),
-        fox("hold", mouth="grin", squash=1.03, nod=1.5, ears=6, right=(47, -27), tail=3, scarf=-5),
+        fox("hold", mouth="grin", squash=1.03, nod=1.5, ears=6, right=(47, -24), tail=3, scarf=-5),
     ],
     "win": [
         fox("cheer", mouth="grin", squash=1.08, nod=2, ears=12, left=(-33, -36), right=(34, -36), tail=8, scarf=0),
@@ -38,10 +38,10 @@ MOODS = {
     ],
     "lose": [
         fox("cry", tears=.04, tilt=-3, nod=1),
-        fox("cry", tears=.12, squash=.98, ears=44, nod=-1, left=(-22, -57), right=(26, -52), tail=-11),
+        fox("cry", tears=.12, squash=.98, ears=44, nod=-1, left=(-22, -57), right=(26, -52), tail=-4),
         fox("cry", tears=.2, tilt=3, nod=1, ears=50, left=(-23, -52), right=(23, -56), scarf=-8),
         fox("cry", tears=.29, mouth="frown", squash=1.03, nod=3, ears=60, left=(-19, -52), right=(22, -52),
-            tail=-12, scarf=-14),
+            tail=-6, scarf=-14),
     ],
 }
 

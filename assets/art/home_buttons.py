@@ -1,7 +1,7 @@
 """The home menu's buttons, for its sheet and for the animations in which they fly out of Play."""
-from art.furniture import round_button
+from art.furniture import arched_text, round_button
 from art.icons import symbol
-from art.kit import INK, at, line, oval, shape
+from art.kit import INK, at, line, linear, oval, shape
 
 
 def switched_off(name):
@@ -30,6 +30,15 @@ HOME_BUTTONS = {
     "help": (96, "gold", "help"),
     "infomation": (96, "blue", "information"),
 }
+
+CAPTIONS = {"endless": ("Endless", "#e6b3ff"), "world": ("World map", "#b0ecff")}
+CAPTION_SIZE = (210, 72)
+
+
+def caption(name):
+    """The words over a play mode's button."""
+    words, tint = CAPTIONS[name]
+    return at(0, 10, arched_text(words, 34, .0018, linear("#ffffff", tint)))
 
 
 def home_button(name, pressed=False):

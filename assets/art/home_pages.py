@@ -3,6 +3,7 @@ from art.ball_shapes import ball, iced, special
 from art.board_props import FADED_BROWN, amount, answers, gold_star, lines, meadow, twinkles
 from art.cast import dragon_part, fox, hatchling
 from art.furniture import BROWN, arched_text, board, leaf, panel, ribbon, sunburst
+from art.home_buttons import CAPTION_SIZE, caption
 from art.kit import PLAIN_COLOURS, at, box, line, linear, oval, plain_text, shaded
 from assetkit import frame
 
@@ -104,6 +105,5 @@ frame(PAGE_SHEET, "content_about.png", ABOUT_WIDTH, ABOUT_HEIGHT, _about(), dens
 for _name, _title, _colour in (("help", "How to play", "teal"), ("about", "About", "blue"),
                                ("moregame", "More games", "purple")):
     frame(PAGE_SHEET, f"tittle_{_name}.png", 440, 124, at(0, -14, ribbon(436, _title, 44, _colour)), density=1.25)
-for _name, _title, _tint in (("endless", "Endless", "#e6b3ff"), ("worldmap", "World map", "#b0ecff")):
-    frame(PAGE_SHEET, f"tittle_{_name}.png", 210, 72,
-          at(0, 10, arched_text(_title, 34, .0018, linear("#ffffff", _tint))), density=1.6)
+for _name, _button in (("endless", "endless"), ("worldmap", "world")):
+    frame(PAGE_SHEET, f"tittle_{_name}.png", *CAPTION_SIZE, caption(_button), density=1.6)

@@ -35,13 +35,13 @@ class Pose:
 
 POSES = {
     "stand": Pose(),
-    "hold": Pose(right=(48, -21), left=(-15, -24), tilt=-4, look=(1.6, -1.4)),
+    "hold": Pose(right=(47, -15), left=(-15, -24), tilt=-4, look=(1.6, -1.4)),
     "wave": Pose(mouth="grin", right=(45, -55), tilt=-6, tail=5, scarf=12),
     "point": Pose(mouth="grin", right=(47, -44), left=(-15, -24), tilt=-4, look=(2, 0)),
     "wink": Pose(eyes="wink", mouth="grin", right=(42, -50), left=(-15, -24), tilt=-7),
     "cheer": Pose(eyes="happy", mouth="laugh", left=(-47, -60), right=(47, -60), ears=-4, scarf=30, tail=-8),
     "worry": Pose(mouth="frown", brows=22, ears=28, look=(0, -1), left=(-6, -37), right=(7, -37), tail=-10),
-    "cry": Pose(eyes="tight", mouth="wail", brows=26, ears=52, left=(-21, -54), right=(24, -54), tail=-14, tears=.5),
+    "cry": Pose(eyes="tight", mouth="wail", brows=26, ears=52, left=(-21, -54), right=(24, -54), tail=-8, tears=.5),
     "sleep": Pose(eyes="shut", ears=22, tilt=9, nod=3, left=(-8, -27), right=(9, -27), tail=-8),
 }
 

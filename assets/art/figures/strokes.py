@@ -13,7 +13,8 @@ def form(path, tones, marks="", depth=3, width=2.4):
     def crescent(shift, colour):
         return at(shift * .8, shift, f'<path d="{around}" fill="{colour}" fill-rule="evenodd"/>')
 
-    inside = marks + faded(.42, crescent(-depth - width / 2, shade)) + faded(.6, crescent(depth * .4 + width / 2, light))
+    inside = (marks + faded(.42, crescent(-depth - width / 2, shade))
+              + faded(.6, crescent(depth * .4 + width / 2, light)))
     return (shape(path, linear(mix(light, body, .5), body, mix(body, shade, .18)), "none")
             + clipped(patch(path, INK), inside) + line(path, INK, width))
 
