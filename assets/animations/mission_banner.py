@@ -19,7 +19,7 @@ MISSIONS = {
                     at(x, y, ball(colour), .72) for x, y, colour in ((-36, 34, "red"), (0, 42, "yellow"), (36, 34, "green")))),
     "clear_all_top": ("Clear the top", "Empty 6 places in the top row",
                       at(-28, 8, feather(), 1.7, -62) + at(28, 8, feather(), 1.7, 4) + at(0, -4, feather(), 2.3, -28)),
-    "free_the_dragon": ("Free the dragon", "Cut loose all 5 dragon parts", at(0, -4, dragon(.7), .6)),
+    "free_the_dragon": ("Free the dragon", "Cut loose all 5 dragon parts", at(0, 6, dragon(.7), .6)),
     "reach_the_score": ("Reach the score", "Score enough to earn a star",
                         at(-42, 18, gold_star(30), turn=-20) + at(42, 18, gold_star(30), turn=20) + at(0, -4, gold_star(52))),
     "rescuse_the_baby_dragon": ("Rescue the babies", "Cut the baby dragons loose",
