@@ -2,7 +2,7 @@
 from assetkit import Armature
 
 from art.ball_shapes import BRASS, around, disc
-from art.kit import (GLOW, INK, RIBBON, SUN, WOOD, at, box, clipped, line, linear, oval, radial, shape, sparkle, star)
+from art.kit import GLOW, INK, RIBBON, SUN, WOOD, at, box, clipped, line, linear, oval, radial, shape, sparkle, star
 
 gun = Armature("gun", (100, 160))
 BREECH_Y = -20

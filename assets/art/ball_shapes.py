@@ -75,10 +75,11 @@ def emblem(colour):
     light, body, shade = TONES[colour]
     outline, glint = EMBLEMS[colour]
     face = radial("#ffffff", mix(light, "#ffffff", .3), mix(light, body, .2), radius=.65)
-    if colour == "yellow":  # a pale star would be lost on the palest ball
-        face = radial("#ffa51f", "#f06f0a")
+    edge = mix(shade, body, .15)
+    if colour == "yellow":  # the palest ball needs a darker line around its star
+        face, edge = radial("#ffffff", "#fffbd0"), "#a34f00"
     engraving = line(ENGRAVINGS[colour], mix(body, shade, .3), 1.3) if colour in ENGRAVINGS else ""
-    drawing = (shape(outline, shade, shade + "48", 5.5) + shape(outline, face, mix(shade, body, .15), 1.7) + engraving
+    drawing = (shape(outline, shade, shade + "48", 5.5) + shape(outline, face, edge, 1.8) + engraving
                + line(glint, "#ffffff", 1.7))
     return at(0, 1, drawing, .93)
 
@@ -100,7 +101,7 @@ def ice(phase=0):
     streak = at(-46 + 92 * phase, 0, shape("M10-26H18L-10 26H-18ZM22-26H25L-3 26H-6Z", "#ffffff80", "none"))
     snow = shape("M-19-16L-12-23H12L18-17Q15-14 12-17L9.5-10 7-17Q3-14-1-17L-4-12-7-17Q-13-12-19-16Z",
                  "#ffffff", "#a5dcf7", .7)
-    return (shape(window, "#d9f5ff30", "#ffffffc0", 1) + bevel + facets + clipped(shape(outline, INK), streak)
+    return (shape(window, "#d9f5ff20", "#ffffffc0", 1) + bevel + facets + clipped(shape(outline, INK), streak)
             + shape(outline, "none", "#2b78bd", 1.5) + snow + line("M7 14L14 7M12 13L13.5 11.5", "#ffffffd0", 1.4)
             + sparkle(-16, 14, 4 + 2.5 * wave(phase)) + sparkle(17, -9, 3.5 - 2.5 * wave(phase, .1)))
 

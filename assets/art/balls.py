@@ -1,6 +1,4 @@
 """The frames of the balls and of what else is drawn among them. Balls are shown at half their size."""
-from functools import partial
-
 from assetkit import frame
 
 from art import ball_shapes as balls
@@ -49,13 +47,13 @@ def swung_hammer(turn, squash=1):
 
 
 def hammer_blow():
-    smear = shape("M62-124Q-6-118-26-44L8-46Q20-88 62-92Z", linear("#ffffff00", "#ffffffc0", to=(0, 1)), "none")
+    smear = shape("M70-122Q0-126-16-58L20-50Q24-108 70-122Z", linear("#ffffff30", "#ffffffd0"), "none")
     flash = disc(58, GLOW) + shape(star(42, .45, 8), SUN, "#ffffff", 3) + shape(star(22, .5, 8), "#ffffff", "none")
-    chip = partial(shape, star(7), SUN, INK)
+    chip = shape(star(7), SUN, INK, 1.5)
     poses = (smear + swung_hammer(-58),
              flash + swung_hammer(-90, .88),
-             disc(40, "none", "#ffffffc0", 5) + around(6, at(0, -48, chip(1.5)), 15) + swung_hammer(-72),
-             faded(.55, disc(54, "none", "#ffffff80", 2) + around(6, at(0, -60, chip(1.5), .6), 25)
+             disc(40, "none", "#ffffffc0", 5) + around(6, at(0, -48, chip), 15) + swung_hammer(-72),
+             faded(.55, disc(54, "none", "#ffffff80", 2) + around(6, at(0, -60, chip, .6), 25)
                    + swung_hammer(-52)))
     for i, pose in enumerate(poses):
         frame(SHEET, f"hammer_hit_0{i}.png", 200, 260, pose, origin=(.34, .5), density=1.4)

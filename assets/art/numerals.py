@@ -18,7 +18,7 @@ FONTS = {
     "03": (46, COUNTER, GOLD, "#6b3410", 1.75),  # final scores
     "05": (40, CAPTION, PEARL, INK, 1.75),  # the level on the mission board
     "maplevel": (36, DIGITS, PEARL, INK, 1.4),
-    "number_bottombar": (31, COUNTER, "#ffffff", "#5c0c2c", 1.25),
+    "number_bottombar": (29, COUNTER, "#ffffff", "#5c0c2c", 1.25),
     **{f"score_{colour}": (27, COUNTER + "+", linear("#ffffff", TONES[colour][0], TONES[colour][1]),
                            mix(TONES[colour][2], INK, .55), 1.75)
        for colour in ("green", "blue", "purple", "red", "yellow")},

@@ -5,7 +5,7 @@ import random
 from assetkit import BOTTOM, TOP_LEFT, frame, picture_file, text_width
 
 from art.ball_shapes import BRASS, MEDAL_TONES, around, disc
-from art.kit import (INK, SUN, TONES, at, blurred, box, clipped, faded, line, linear, mix, oval, radial, shape,
+from art.kit import (INK, TONES, at, blurred, box, clipped, faded, line, linear, mix, oval, radial, shape,
                      sparkle, text)
 
 SHEET = "processingBatchNode"
@@ -15,7 +15,7 @@ WIDTH = 576
 POTS = ((29, 139, "green", 200), (139, 239, "blue", 500), (239, 337, "purple", 1000), (337, 437, "red", 500),
         (437, 547, "yellow", 200))
 # Measured down from the top of the hole board, which is 168.7 above the bottom of the window.
-MOUTH_Y, PLAQUE_Y, SIGN_Y, BOARD_HEIGHT = 27, 64, 68.7, 110
+MOUTH_Y, PLAQUE_Y, SIGN_Y, BOARD_HEIGHT = 27, 60, 68.7, 110
 MOUTH_DEPTH = 8
 CELLAR = "#231238"
 
@@ -40,10 +40,10 @@ def pot_back(half, colour, _points):
     return oval(0, 1, half - 5, MOUTH_DEPTH + 2, inside) + lip(half_rim(half, False), colour)
 
 
-def plaque(points, face, letters, edge):
+def plaque(points, face, edge):
     size = min(24, 24 * 62 / text_width(str(points), 24))
     return (box(-38, -13, 76, 30, 12, "#1a0b3350", "none") + box(-38, -15, 76, 30, 12, BRASS, INK, 2)
-            + box(-35, -12, 70, 24, 9.5, face, "none") + text(0, size * .33, points, size, letters, edge))
+            + box(-35, -12, 70, 24, 9.5, face, "none") + text(0, size * .33, points, size, edge=edge))
 
 
 def pot_front(half, colour, points):
@@ -53,11 +53,11 @@ def pot_front(half, colour, points):
                f"H{14 - half}C{-half - 2} 58 {-half - 3} 24 {-neck} 3Z")
     glaze = radial((0, mix(light, body, .3)), (.45, body), (1, shade), centre=(.36, .3), radius=.72)
     marks = (line(f"M{-half} 6Q0 24 {half} 6", shade + "80", 7)
-             + line(f"M{-half} 55" + "l6 5l6-5" * 10, light + "a0", 2.2)
+             + line(f"M{-half} 53" + "l6 5l6-5" * 10, light + "a0", 2.2)
              + line(f"M{9 - half} 20Q{5 - half} 30 {6.5 - half} 42", "#ffffff90", 3))
     return (shape(outline, glaze, "none") + clipped(shape(outline, INK), marks) + shape(outline, "none", INK, 2.4)
             + lip(half_rim(half, True), colour, "butt")
-            + at(0, PLAQUE_Y - MOUTH_Y, plaque(points, mix(shade, INK, .45), "#ffffff", INK)))
+            + at(0, PLAQUE_Y - MOUTH_Y, plaque(points, mix(shade, INK, .45), INK)))
 
 
 def cover():
@@ -75,7 +75,7 @@ def sign(times):
 
     def lit(_half, _colour, points):
         halo = blurred(2.5, box(-42, -19, 84, 38, 16, light, "none"))
-        return (halo + plaque(points * times, linear(light, body), SUN if times > 1 else "#ffffff", mix(shade, INK, .5))
+        return (halo + plaque(points * times, linear(light, body), mix(shade, INK, .5))
                 + sparkle(34, -14, 6) + sparkle(-36, 12, 4))
 
     return at(-WIDTH / 2, 0, each_pot(lit, PLAQUE_Y - SIGN_Y))
@@ -140,7 +140,7 @@ frame(SHEET, "board_grass.png", WIDTH, 260, terrace(), origin=(0, 1), density=1.
 frame(SHEET, "board_hole.png", WIDTH, BOARD_HEIGHT, each_pot(pot_back, MOUTH_Y), TOP_LEFT, 1.75)
 frame(SHEET, "board_hole_above.png", WIDTH, BOARD_HEIGHT, cover(), TOP_LEFT, 1.75)
 for name, multiplier in (("normal", 1), ("double", 2), ("fourtime", 4), ("eighttime", 8)):
-    frame(SHEET, f"hole_score_{name}.png", WIDTH, 64, sign(multiplier), density=1.5)
+    frame(SHEET, f"hole_score_{name}.png", WIDTH, 76, sign(multiplier), density=1.5)
 # A hole lifts its light by a share of the picture's height: these heights put each on its pot's mouth.
 for name, half_width, picture_height in (("large", 48, 136), ("middle", 44, 126), ("small", 45, 112)):
     for step in range(7):

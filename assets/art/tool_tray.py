@@ -22,7 +22,7 @@ def rocking_hammer(phase=0):
 TOOLS = {"hammer": (rocking_hammer, 7, ("#5fe6d2", "#0b6f78")),
          "specicalstar": (balls.wishing_star, 6, ("#c47bff", "#4d168f")),
          "explore_row": (balls.row_ball, 9, ("#58b8ff", "#12328f")),
-         "boom": (balls.bomb, 6, ("#ffc27a", "#d63a26")),
+         "boom": (balls.bomb, 6, ("#fff3a0", "#ff8a3d")),
          "changecolor": (balls.rainbow_ball, 11, ("#ffb8e6", "#a81f7a"))}
 
 
@@ -62,7 +62,7 @@ def stand():
 for tool, details in TOOLS.items():
     tool_frames(tool, *details)
 frame(SHEET, "tool_base.png", SIZE, 48, stand())
-frame(SHEET, "board_tool_number.png", 68, 60,
-      box(-30, -26, 60, 52, 26, RIBBON, INK, 5) + box(-26, -22, 52, 44, 22, "none", "#ffe9b8", 3)
+frame(SHEET, "board_tool_number.png", 76, 60,
+      box(-34, -26, 68, 52, 26, RIBBON, INK, 5) + box(-30, -22, 60, 44, 22, "none", "#ffe9b8", 3)
       + faded(.5, oval(0, -12, 17, 7, GLOSS)))
 frame(SHEET, "board_item.png", 576, 80, tray(), TOP_LEFT, 1.5)

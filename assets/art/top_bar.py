@@ -3,6 +3,7 @@ from assetkit import TOP_LEFT, frame
 
 from art import keepsakes
 from art.ball_shapes import BRASS, MEDAL_TONES, special
+from art.cast import dragon_part, hatchling
 from art.kit import INK, RIBBON, SUN, at, box, clipped, line, linear, oval, shape, star, text
 
 SHEET = "processingBatchNode"
@@ -35,8 +36,8 @@ def multiplier(times):
             + at(-36, 0, special(f"x{times}"), 1.02))
 
 
-MISSIONS = {"clearontop": at(0, 0, keepsakes.plume(), 1.04), "timer": at(0, 0, keepsakes.stopwatch(), .96),
-            "dragon": keepsakes.gold_star(20), "rescueanimal": special("animal")}
+MISSIONS = {"clearontop": at(0, 0, keepsakes.plume(), .98), "timer": at(0, 0, keepsakes.stopwatch(), .9),
+            "dragon": at(0, 0, dragon_part("head"), 1.12), "rescueanimal": at(0, 0, hatchling("Green"), .58)}
 
 frame(SHEET, "board_red_top.png", 576, 64, banner(), TOP_LEFT, 1.5)
 frame(SHEET, "progress_bar_ontop.png", 196, 28,
@@ -49,4 +50,4 @@ for factor in MEDAL_TONES:
 # The bar's middle is that of its picture, which includes the shadow: the icons sit a little higher.
 for mission, icon in MISSIONS.items():
     frame(SHEET, f"object_mission_{mission}.png", 56, 62, at(0, -5, icon), density=2)
-frame(SHEET, "object_mission_requiredscore.png", 42, 52, at(0, -4, keepsakes.trophy(), .95), density=2)
+frame(SHEET, "object_mission_requiredscore.png", 46, 52, at(-3.5, -4, keepsakes.trophy(), .92), density=2)
