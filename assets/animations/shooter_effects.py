@@ -15,7 +15,8 @@ def polar(radius, degrees):
 def swap_button():
     armature = Armature("change_ball", (110, 110))
     arc, head = "M-19-6A20 20 0 0 1 11-16.5", "M20-6L5-9 18-23Z"
-    arrow = line(arc, INK, 12) + shape(head, INK, INK, 8) + line(arc, "#ffffff", 6) + shape(head, "#ffffff", "#ffffff", 2)
+    arrow = "".join(line(arc, colour, width + 4) + shape(head, colour, colour, width)
+                    for colour, width in ((INK, 8), ("#ffffff", 2)))
     armature.picture("button", 92, 96, oval(0, 4, 41, 41, INK) + disc(40, BRASS, INK, 4)
                      + disc(33.5, shaded(("#7ff5df", "#19b5a5", "#075563")), "#7a3a00", 2)
                      + faded(.6, oval(-4, -20, 19, 9, GLOSS)), density=1.25)

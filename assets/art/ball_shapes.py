@@ -47,8 +47,9 @@ def scalloped(radius, count, bulge):
     return f"M0 {-radius}" + "".join(f"A{bulge} {bulge} 0 0 1 {x:.2f} {y:.2f}" for x, y in corners) + "Z"
 
 
-def shadow():
-    return oval(.8, 2.6, 24.5, 24.5, radial((.8, "#14082e80"), (1, "#14082e00")))
+def shadow(tint=INK):
+    colour = mix("#14082e", tint, .3)
+    return oval(.8, 2.6, 24.5, 24.5, radial((.8, colour + "88"), (1, colour + "00")))
 
 
 def gloss(radius=RADIUS):
@@ -147,7 +148,14 @@ def armour_body():
 def medal_body(times):
     tones = MEDAL_TONES[times]
     return (shape(scalloped(20.8, 12, 6.6), radial((.7, "#fff08a"), (1, "#ffab1a")), "#7a3a00", 1.3)
-            + even_body(tones, 17.4) + text(-7.2, 6.4, "×", 19, edge=tones[2]) + text(5, 7.6, times, 23, edge=tones[2]))
+            + even_body(tones, 17.4) + text(-7.2, 6.4, "×", 19, edge=tones[2])
+            + text(5, 7.6, times, 23, edge=tones[2]))
+
+
+def medal_lighting(times):
+    """The higher the medal, the more it glitters."""
+    glints = ((16, -15, 5), (-17, 13, 4), (15, 16, 3.5))[:times.bit_length() - 1]
+    return faded(.7, gloss(19)) + "".join(sparkle(*glint) for glint in glints)
 
 
 def palette_body():
@@ -222,7 +230,7 @@ def rainbow_ball(phase=0):
 
 
 def fireball(phase=0):
-    tongue = "M-7-15Q-6-21 3-23.2Q1-19 7-14Z"
+    tongue = "M-7-15Q-6-20.5 3-22.6Q1-19 7-14Z"
     return (around(9, shape(tongue, "#ff4f1f", "#8f0f2e", 1.1), 40 * phase)
             + at(0, 0, around(9, shape(tongue, "#ffc21f", "none"), 20 + 40 * phase), .88)
             + disc(15.5, radial("#ffffff", "#fff08a", "#ff8f1a"), "#e8431c", 1.2)
@@ -262,7 +270,7 @@ LAYERED = {
     "makesamecolor": (palette_body(), sparkle(-17, -16, 5.5) + sparkle(19, -17, 3.5)),
     "transparent": (glass_body(), glass_lighting()),
     "tornado": (whirl_body(), faded(.6, gloss(18))),
-    **{f"x{times}": (medal_body(times), faded(.7, gloss(19)) + sparkle(16, -15, 5)) for times in MEDAL_TONES},
+    **{f"x{times}": (medal_body(times), medal_lighting(times)) for times in MEDAL_TONES},
     **{colour: (plain_body(colour), lighting(colour)) for colour in PLAIN_COLOURS},
 }
 _WHOLE = {"rock": rock, "rock_break": partial(rock, broken=True), "star": wishing_star, "row": row_ball, "bomb": bomb,

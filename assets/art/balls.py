@@ -4,7 +4,7 @@ from assetkit import frame
 from art import ball_shapes as balls
 from art.ball_shapes import around, disc
 from art.keepsakes import plume
-from art.kit import GLOW, INK, PLAIN_COLOURS, SUN, WOOD, at, box, faded, linear, shape, sparkle, star
+from art.kit import GLOW, INK, PLAIN_COLOURS, SUN, TONES, WOOD, at, box, faded, linear, shape, sparkle, star
 
 SHEET = "sprite_sheet_batchnode"
 SIZE = 96
@@ -21,10 +21,15 @@ def ball_frame(name, body, size=SIZE, density=1):
 
 def layered_balls():
     under = {"tornado": balls.whirl_rim(), "transparent": disc(balls.RADIUS, "#9fdcff1c")}
+    tones = {**TONES, "immortal": balls.STEEL, "makesamecolor": TONES["gold"],
+             **{f"x{times}": medal for times, medal in balls.MEDAL_TONES.items()}}
     for name, (body, lighting) in balls.LAYERED.items():
         ball_frame(name, body)
         ball_frame(f"{name}_above", lighting)
-        ball_frame(f"{name}_under", under.get(name, balls.shadow()), SHADOW_SIZE, 1 if name in under else .5)
+        if name in under:
+            ball_frame(f"{name}_under", under[name])
+        else:
+            ball_frame(f"{name}_under", balls.shadow(tones[name][2]), SHADOW_SIZE, density=.5)
 
 
 def whole_balls():

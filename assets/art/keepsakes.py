@@ -28,5 +28,6 @@ def stopwatch():
 def trophy():
     handle = line("M10-13H16Q17-2 7 1", INK, 5.5) + line("M10-13H16Q17-2 7 1", "#ffc21f", 2.2)
     return (handle + at(0, 0, handle, (-1, 1)) + box(-3, 4, 6, 10, 1, BRASS, INK, 2)
-            + box(-10, 12, 20, 7, 2, "#a9642c", INK, 2) + shape("M-12-18H12C12 0 7 6 0 6C-7 6-12 0-12-18Z", BRASS, INK, 2)
+            + box(-10, 12, 20, 7, 2, "#a9642c", INK, 2)
+            + shape("M-12-18H12C12 0 7 6 0 6C-7 6-12 0-12-18Z", BRASS, INK, 2)
             + at(0, -7, shape(star(6), "#ffffff", "#c97400", 1)))

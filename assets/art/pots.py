@@ -108,8 +108,9 @@ def bush():
 
 
 def stone_wall(rng):
-    stones = "".join(box(x + 24 * row, -166 + 21 * row, 45, 19, 6, mix("#5b4a80", CELLAR, rng.uniform(0, .3) + .25 * row),
-                         "none") for row in range(3) for x in range(-48, WIDTH, 48))
+    stones = "".join(box(x + 24 * row, -166 + 21 * row, 45, 19, 6,
+                         mix("#5b4a80", CELLAR, rng.uniform(0, .3) + .25 * row), "none")
+                     for row in range(3) for x in range(-48, WIDTH, 48))
     return box(0, -170, WIDTH, 70, 0, CELLAR, "none") + stones
 
 
@@ -128,8 +129,8 @@ def terrace():
             + shape(outline, linear("#9be85f", "#52bf4c", "#2b9147"), "#14532f", 2))
     lawn += "".join(oval(rng.uniform(0, WIDTH), rng.uniform(-204, -172), rng.uniform(18, 40), 4, "#d2ff8a30")
                     for _ in range(14))
-    lawn += "".join(at(x + rng.uniform(-9, 9), rng.uniform(-202, -166), line("M-4 0L-6-6M0 0V-9M4 0L6-6", "#23894a", 1.7))
-                    for x in range(20, WIDTH, 24))
+    tuft = line("M-4 0L-6-6M0 0V-9M4 0L6-6", "#23894a", 1.7)
+    lawn += "".join(at(x + rng.uniform(-9, 9), rng.uniform(-202, -166), tuft) for x in range(20, WIDTH, 24))
     flowers = ((40, -180, "#ffffff"), (192, -176, "#ffc4e6"), (352, -198, "#ffffff"), (372, -178, "#ffc4e6"),
                (468, -192, "#cfe6ff"), (484, -175, "#ffffff"))
     return (stone_wall(rng) + at(12, -210, bush()) + at(WIDTH - 10, -210, bush(), (-1, 1)) + lawn

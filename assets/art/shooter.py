@@ -26,15 +26,16 @@ def turntable():
 
 def power_column():
     """The stem is long because a short window hides the foot behind a pot."""
-    return (oval(0, 95, 22, 4.5, "#0c3a2470") + box(-5, 62, 10, 30, 2, linear("#e0a25c", "#84461c", to=(1, 0)), INK, 2.2)
+    return (oval(0, 95, 22, 4.5, "#0c3a2470")
+            + box(-5, 62, 10, 30, 2, linear("#e0a25c", "#84461c", to=(1, 0)), INK, 2.2)
             + shape("M-17 96Q-16 85 0 85Q16 85 17 96Z", BRASS, INK, 2.2) + box(-16, -68, 32, 136, 13, BRASS, INK, 2.4)
             + box(-11, -61, 22, 122, 6, linear("#1a0b33", "#43286b", to=(1, 0)), "#7a3a00", 1.5))
 
 
 def power_glass():
     step = FUEL_HEIGHT / POWER_STEPS
-    marks = "".join(line(f"M-10 {i * step - FUEL_HEIGHT / 2}H10", "#1a0b33b0", 1.6)
-                    + line(f"M-10 {i * step - FUEL_HEIGHT / 2 + 1.4}H10", "#ffffff38", 1) for i in range(1, POWER_STEPS))
+    mark = line("M-10 0H10", "#1a0b33b0", 1.6) + line("M-10 1.4H10", "#ffffff38", 1)
+    marks = "".join(at(0, i * step - FUEL_HEIGHT / 2, mark) for i in range(1, POWER_STEPS))
     return (marks + line("M-6-52V54", "#ffffff50", 3) + box(-18, 60, 36, 9, 4, BRASS, INK, 2.2)
             + at(0, -78, disc(19, radial("#8f0f2e", "#43122e"), INK, 2.2) + disc(17.2, "none", BRASS, 2.4)
                  + at(0, 0, fireball(), .66)))

@@ -45,8 +45,8 @@ def tool_frames(name, draw, count, colours):
 
 def tray():
     rng = random.Random(3)
-    grain = "".join(line(f"M{rng.uniform(-20, 560):.0f} {rng.uniform(20, 72):.0f}q20-2 40 0t{rng.uniform(20, 50):.0f} 0",
-                         "#5a2f1738", 1.4) for _ in range(34))
+    grain = "".join(line(f"M{rng.uniform(-20, 560):.0f} {rng.uniform(20, 72):.0f}"
+                         f"q20-2 40 0t{rng.uniform(20, 50):.0f} 0", "#5a2f1738", 1.4) for _ in range(34))
     recesses = "".join(oval(x, 31, 39, 39, "#f0b26b70") + oval(x, 29.5, 38, 38, "#4a2412") for x in TOOL_XS)
     nails = "".join(oval(x, 44, 4, 4, BRASS, "#4a2412", 1.5) for x in (18, 126, 234, 342, 450, 558))
     return (box(-4, 4, 584, 80, 0, WOOD, INK, 2.5) + grain + clipped(box(0, 6, 576, 80, 0, INK), recesses) + nails
