@@ -5,7 +5,7 @@ Pops and rocks play by the dozen, so none of their bones is additive.
 import random
 
 from animations.effect_motion import during, flare, scatter, twinkle
-from art.effect_shapes import (FESTIVE, GOLD, WHITE, bang, bubble, droplet, glint, glow, gold_star, polar, puff, rays,
+from art.effect_shapes import (FESTIVE, GOLD, WHITE, bang, bubble, droplet, glint, glow, flying_star, polar, puff, rays,
                                shock_ring, splinter)
 from art.kit import PLAIN_COLOURS, TONES, at, linear, oval, radial, shape, sparkle
 from assetkit import Armature
@@ -18,11 +18,12 @@ STEEL = ("#ffffff", "#b9c4e6", "#4b4f86")
 SHELL = ("#ffffff", "#fff0cf", "#b98a52")
 
 pops = Armature("Explosive", (96, 96))
-pops.picture("flash", 64, 64, glow(32, "#fff1b8") + oval(0, 0, 21, 21, radial((.7, WHITE), (1, "#fff6c8"))), density=1.5)
+pops.picture("flash", 64, 64, glow(32, "#fff1b8") + oval(0, 0, 21, 21, radial((.7, WHITE), (1, "#fff6c8"))),
+             density=1.5)
 pops.picture("ring", 84, 84, shock_ring(42, "#ffe27a"), density=1.5)
 pops.picture("cool ring", 84, 84, shock_ring(42, "#8fe4ff"), density=1.5)
 pops.picture("glint", 28, 28, glint(13), density=2)
-pops.picture("star", 24, 24, gold_star(10), density=2)
+pops.picture("star", 24, 24, flying_star(10), density=2)
 pops.picture("bubble", 52, 52, bubble(23), density=2)
 DROPS = [pops.picture(f"drop {i}", 12, 20, droplet(18, colour), density=2) for i, colour in enumerate(FESTIVE)]
 
@@ -82,6 +83,11 @@ def colour_change(colour):
     scatter(move, [spark], 5, .14, .5, 42, inner=18, spin=90)
 
 
+def fire_stages(armature, seed):
+    return [armature.picture(name, 88, 88, puff(42, tones, seed), density=1.5)
+            for name, tones in (("flame", FLAME), ("ember", EMBER), ("smoke", SMOKE))]
+
+
 def billows(move, stages, count, reach, end, size):
     """A ring of flame that rolls outwards and cools through `stages`."""
     rng = random.Random(count)
@@ -89,14 +95,13 @@ def billows(move, stages, count, reach, end, size):
         x, y = polar(reach * rng.uniform(.75, 1), (i + rng.uniform(-.25, .25)) * 360 / count)
         life, scale = end * rng.uniform(.8, 1), size * rng.uniform(.8, 1.1)
         move.bone(during(stages, .03, life), x=[(0, x * .2), (life * .35, x * .85, "out"), (life, x * 1.1)],
-                  y=[(0, y * .2), (life * .35, y * .85, "out"), (life, y * 1.1 - 18)], opacity=[(life * .7, 1), (life, 0)],
-                  rotation=[(0, 0), (life, rng.uniform(-50, 50))],
+                  y=[(0, y * .2), (life * .35, y * .85, "out"), (life, y * 1.1 - 18)],
+                  opacity=[(life * .7, 1), (life, 0)], rotation=[(0, 0), (life, rng.uniform(-50, 50))],
                   scale=[(0, .3), (life * .3, scale, "out"), (life, scale * .45, "in")])
 
 
 def bomb():
-    flame, ember, smoke = (pops.picture(name, 84, 84, puff(42, tones), density=1.5)
-                           for name, tones in (("flame", FLAME), ("ember", EMBER), ("smoke", SMOKE)))
+    flame, ember, smoke = fire_stages(pops, 1)
     move = pops.movement("ball_bomb_explosion", .85)
     flare(move, pops.picture("heat", 200, 200, glow(100, "#ff8a1f"), density=.4), 0, .55, (.8, 1.8))
     flare(move, pops.picture("blast", 200, 200, shock_ring(100, "#ffab3d")), .04, .42, (.3, 1.35))
@@ -110,19 +115,20 @@ def bomb():
 def power_blast():
     blast = Armature("ExplosivePowerShoot", (260, 260))
     move = blast.movement("ball_power_explosion", .95)
-    stages = [blast.picture(f"cloud {i}", 84, 84, puff(42, tones, 4), density=1.5) for i, tones in enumerate((
-        FLAME, ("#ffe0f4", "#ff7ac8", "#c93aa8"), ("#e6b3ff", "#a85cf0", "#6a2fc0")))]
-    wave = blast.picture("wave", 220, 220, shock_ring(110, "#ff8ae0"))
-    flare(move, blast.picture("glow", 200, 200, glow(100, "#ff6ad0", WHITE), density=.4), 0, .7, (1, 2.3), additive=True)
+    flame, ember, smoke = fire_stages(blast, 4)
+    wave = blast.picture("wave", 220, 220, shock_ring(110, "#ffc24a"))
+    flare(move, blast.picture("glow", 200, 200, glow(100, "#ff7326", WHITE), density=.4), 0, .7, (1, 2.3),
+          additive=True)
     flare(move, blast.picture("rays", 300, 300, rays(150, "#fff1b8", 14), density=.7), 0, .75, (.4, 1.6), turn=45,
           additive=True)
     flare(move, wave, .02, .42, (.2, 1.4), additive=True)
     flare(move, wave, .16, .62, (.3, 1.7), additive=True)
-    billows(move, stages, 11, 92, .75, 1)
-    move.bone(during(blast.picture("bang", 230, 230, bang(112, ("#ff5cc0", GOLD, WHITE), 5), density=1.1), 0, .36),
+    billows(move, [flame, ember, ember, ember, smoke, smoke], 9, 100, .85, 1.2)
+    move.bone(during(blast.picture("bang", 230, 230, bang(112, ("#ffb81f", "#fff6b0", WHITE), 5), density=1.1), 0, .36),
               scale=[(0, .25), (.12, 1.15, "out"), (.2, 1.05), (.36, 0, "in")], rotation=[(0, 16), (.36, -20)])
-    scatter(move, [blast.picture("star", 40, 40, gold_star(17), density=2)], 10, .1, .95, 175, inner=30, fall=55, spin=260)
-    scatter(move, [blast.picture("glint", 40, 40, glint(19, "#ff8ae0"), density=1.5)], 12, .14, .9, 135, inner=20,
+    scatter(move, [blast.picture("star", 40, 40, flying_star(17), density=2)], 10, .1, .95, 175, inner=30,
+            fall=55, spin=260)
+    scatter(move, [blast.picture("glint", 40, 40, glint(19, "#ffc24a"), density=1.5)], 12, .14, .9, 135, inner=20,
             spin=90, seed=6)
 
 

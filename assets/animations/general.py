@@ -8,7 +8,7 @@ from art.kit import INK, PLAIN_COLOURS, SUN, TONES, box, clipped, line, linear, 
 from assetkit import Armature
 
 FIELD_WIDTH = 528
-BAR_WIDTH = 230
+BAR_WIDTH = 182
 FEATHERS = ("#c9f2ff", "#45b4ff", "#2161c9")
 
 general = Armature("GeneralAnimation", (96, 96))
@@ -50,8 +50,9 @@ def danger_line():
     calm.bone(general.picture("calm tape", 536, 14, warning_tape("#fff6e6", "#19b5a5"), density=1.5),
               opacity=pulse(2.4, .55, .85))
     period = .7
-    haze = general.picture("haze", FIELD_WIDTH, 90, box(-FIELD_WIDTH / 2, -45, FIELD_WIDTH, 90, 0,
-                                                       linear("#ff203000", "#ff2030c0", "#ff203000"), "none"), density=.3)
+    red = linear("#ff203000", "#ff2030c0", "#ff203000")
+    haze = general.picture("haze", FIELD_WIDTH, 90, box(-FIELD_WIDTH / 2, -45, FIELD_WIDTH, 90, 0, red, "none"),
+                           density=.3)
     sign = general.picture("sign", 44, 44, shape("M0-18L19 14H-19Z", SUN, INK, 3) + line("M0-7V3M0 9V9.1", INK, 4),
                            density=2)
     alarm = general.movement("endless_line_dead_dangerous", period, loop=True)

@@ -1,6 +1,6 @@
 """Trails, fireworks and sparkles. Particles are drawn white and tinted."""
-from art.effect_shapes import GOLD, WHITE, glint, glow, polar
-from art.kit import PLAIN_COLOURS, TONES, faded, line, mix, oval, radial, shape, sparkle, star
+from art.effect_shapes import GOLD, WHITE, glint, glow
+from art.kit import PLAIN_COLOURS, TONES, faded, mix, oval, radial, shape, sparkle, star
 from assetkit import particles
 
 FIREWORKS = {"purple": ("#c86bff", "#ff7ad9", "#efd0ff"), "yellow": (GOLD, "#ff9d2e", "#fff6b0"),
@@ -9,10 +9,6 @@ FIREWORKS = {"purple": ("#c86bff", "#ff7ad9", "#efd0ff"), "yellow": (GOLD, "#ff9
 MOTE = oval(0, 0, 31, 31, radial((0, WHITE), (.4, "#ffffffc0"), (1, "#ffffff00")))
 SPARK = glow(26, WHITE) + sparkle(0, 0, 31) + oval(0, 0, 7, 7, WHITE)
 STAR = faded(.5, glow(32, WHITE)) + shape(star(22), WHITE, WHITE, 5)
-SNOWFLAKE = faded(.45, glow(30, WHITE)) + line("".join(
-    "M0 0L{:.1f} {:.1f}M{:.1f} {:.1f}L{:.1f} {:.1f} {:.1f} {:.1f}".format(
-        *polar(26, turn), *polar(22, turn - 22), *polar(14, turn), *polar(22, turn + 22))
-    for turn in range(0, 360, 60)), WHITE, 4.5)
 
 
 def trail(name, colours):
@@ -46,7 +42,7 @@ particles("particle_texture_hole", STAR, life=(.8, 1.4), sizes=(8, 24, 18, 4), r
           spread=(250, 6), drag=.7, spin=(-160, 160), scale=(.55, 1.1), opacities=(.4, 1, .9, 0),
           colours=(GOLD, "#fff6b0", "#ffab1f"), additive=True)
 
-# Flurries among the map's ice peaks.
-particles("particle_texture_map5", SNOWFLAKE, life=(2.2, 3.4), sizes=(12, 20, 18, 12), rate=7, angle=(215, 290),
-          speed=(16, 40), spread=(70, 50), gravity=(-3, -5), spin=(-70, 70), scale=(.5, 1.1), opacities=(0, 1, 1, 0),
-          colours=(WHITE, "#d6f3ff"))
+# Embers that rise from the vents of the map's volcano.
+particles("particle_texture_map5", MOTE + oval(0, 0, 11, 11, WHITE), life=(1.2, 2.2), sizes=(24, 16, 10, 3), rate=22,
+          angle=(62, 118), speed=(30, 85), spread=(16, 6), gravity=(6, 10), drag=.4, scale=(.45, 1.1),
+          opacities=(.3, 1, .9, 0), colours=("#ff7326", "#ffab1f", GOLD), additive=True)

@@ -3,8 +3,8 @@ import math
 
 from assetkit import Armature
 
-from art.ball_shapes import BRASS, RAINBOW, around, disc
-from art.keepsakes import gold_star
+from art.ball_shapes import BRASS, RAINBOW, disc
+from art.keepsakes import gold_star, swap_arrows
 from art.kit import GLOSS, GLOW, INK, TONES, faded, line, linear, oval, radial, shaded, shape, sparkle
 
 
@@ -14,13 +14,10 @@ def polar(radius, degrees):
 
 def swap_button():
     armature = Armature("change_ball", (110, 110))
-    arc, head = "M-19-6A20 20 0 0 1 11-16.5", "M20-6L5-9 18-23Z"
-    arrow = "".join(line(arc, colour, width + 4) + shape(head, colour, colour, width)
-                    for colour, width in ((INK, 8), ("#ffffff", 2)))
     armature.picture("button", 92, 96, oval(0, 4, 41, 41, INK) + disc(40, BRASS, INK, 4)
                      + disc(33.5, shaded(("#7ff5df", "#19b5a5", "#075563")), "#7a3a00", 2)
                      + faded(.6, oval(-4, -20, 19, 9, GLOSS)), density=1.25)
-    armature.picture("arrows", 64, 64, around(2, arrow), density=1.25)
+    armature.picture("arrows", 64, 64, swap_arrows(), density=1.25)
     movement = armature.movement("ChangeBall", 2.4, loop=True)
     # At the top of its box, to clear the pots in a short window.
     button = movement.bone("button", y=-13, scale=[(0, 1), (1.5, 1), (1.8, 1.07, "out"), (2.4, 1, "inout")])

@@ -1,7 +1,7 @@
 """The effects that are played frame by frame: thunder, breaking ice, a tornado's end and the light on a landed ball."""
 import random
 
-from art.effect_shapes import (GOLD, ICE, WHITE, bang, glint, glow, lightning, polar, puff, shock_ring, splinter, zigzag)
+from art.effect_shapes import GOLD, ICE, WHITE, bang, glint, glow, lightning, polar, puff, shock_ring, splinter, zigzag
 from art.kit import INK, at, box, faded, line, oval, polygon, radial, shape, sparkle
 from assetkit import frame
 
@@ -20,7 +20,8 @@ def row_thunder(step):
     sparks = "".join(at(rng.uniform(-end, end), rng.uniform(-32, 32), glint(rng.uniform(5, 11), "#6fdcff"))
                      for _ in range(4 + step * 4))
     return (faded(haze, oval(0, 0, end + 18, 46, radial((0, "#c9f2ffd0"), (.6, "#3d8bff80"), (1, "#3d8bff00"))))
-            + forks + lightning(zigzag((-end, 0), (end, 0), 13, 24, rng), width * .35) + lightning(stroke, width) + sparks)
+            + forks + lightning(zigzag((-end, 0), (end, 0), 13, 24, rng), width * .35)
+            + lightning(stroke, width) + sparks)
 
 
 def thunder_core(step):

@@ -38,7 +38,7 @@ def glint(radius, colour=GOLD):
     return faded(.7, glow(radius * .85, colour)) + sparkle(0, 0, radius)
 
 
-def gold_star(radius):
+def flying_star(radius):
     return (shape(star(radius, .52), SUN, "#a8480a", radius * .13)
             + at(-radius * .04, -radius * .06, shape(star(radius * .55, .52), "#fffbd0b0", "none")))
 
@@ -57,8 +57,8 @@ def bubble(radius, colour="#bff3ff"):
 def jagged(radius, inner, points, seed):
     """The path of a comic-book bang."""
     rng = random.Random(seed)
-    return polygon(polar(radius * (inner if i % 2 else 1) * rng.uniform(.8, 1), (i + rng.uniform(-.2, .2)) * 180 / points)
-                   for i in range(2 * points))
+    return polygon(polar(radius * (inner if i % 2 else 1) * rng.uniform(.8, 1),
+                         (i + rng.uniform(-.2, .2)) * 180 / points) for i in range(2 * points))
 
 
 def bang(radius, colours, seed=1, edge="none"):
@@ -77,7 +77,7 @@ def puff(radius, tones, seed=1):
         return "".join(oval(x - shift * r, y - shift * r * 1.2, r * size, r * size, colour) for x, y, r in lobes)
 
     light, body, shade = tones
-    return layer(0, 1, shade) + clipped(layer(0, 1, shade), layer(.16, .9, body) + layer(.34, .5, light))
+    return layer(0, 1, shade) + clipped(layer(0, 1, shade), layer(.16, .9, body) + faded(.6, layer(.3, .62, light)))
 
 
 def splinter(radius, tones, seed, corners=5):
@@ -85,7 +85,8 @@ def splinter(radius, tones, seed, corners=5):
     rng = random.Random(seed)
     points = [polar(radius * rng.uniform(.65, 1), (i + rng.uniform(-.2, .2)) * 360 / corners) for i in range(corners)]
     light, body, shade = tones
-    return (shape(polygon(points), body, "none") + shape(polygon([points[-1], points[0], (0, 0), points[-2]]), light, "none")
+    return (shape(polygon(points), body, "none")
+            + shape(polygon([points[-1], points[0], (0, 0), points[-2]]), light, "none")
             + shape(polygon([points[1], points[2], (0, 0)]), mix(body, shade, .5), "none")
             + shape(polygon(points), "none", shade, radius * .13))
 

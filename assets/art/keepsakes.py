@@ -31,3 +31,10 @@ def trophy():
             + box(-10, 12, 20, 7, 2, "#a9642c", INK, 2)
             + shape("M-12-18H12C12 0 7 6 0 6C-7 6-12 0-12-18Z", BRASS, INK, 2)
             + at(0, -7, shape(star(6), "#ffffff", "#c97400", 1)))
+
+
+def swap_arrows():
+    arc, head = "M-19-6A20 20 0 0 1 11-16.5", "M20-6L5-9 18-23Z"
+    arrow = "".join(line(arc, colour, width + 4) + shape(head, colour, colour, width)
+                    for colour, width in ((INK, 8), ("#ffffff", 2)))
+    return around(2, arrow)

@@ -6,24 +6,32 @@ A field is rows of signs: a colour's initial is a ball and its capital a marked 
 import math
 import random
 
-from art.ball_shapes import ball, special
-from art.cast import dragon, fox, hatchling
+from art.ball_shapes import ball, glass, nest_bubble, special
+from art.cast import dragon, dragon_part, fox, hatchling
 from art.effect_shapes import (GOLD, WHITE, arrowhead, bang, glint, glow, hand, lightning, polar, splinter, zigzag)
-from art.kit import INK, PLAIN_COLOURS, TONES, at, box, faded, line, linear, oval, shape, text
-from art.mission_props import caged, feather, nested, stopwatch
+from art.keepsakes import plume, stopwatch
+from art.kit import INK, PLAIN_COLOURS, TONES, at, box, faded, line, linear, oval, shape, star, text
 
 CELL, ROW_HEIGHT = 48, 42
 NARROW, WIDE = 9 * CELL, 11 * CELL  # a close-up, and the whole field
 SHOOTER = (NARROW / 2, 268)
 
 
+def nested(colour):
+    return at(0, 0, hatchling(colour), .5) + nest_bubble()
+
+
+def caged(part):
+    return dragon_part(part) + glass()
+
+
 def dashed(body):
     return f'<g stroke-dasharray="7 8">{body}</g>'
 
 
-MARK = glow(36, "#fff1b8") + oval(0, 0, 25, 25, WHITE)
+MARK = glow(40, "#fff1b8") + shape(star(32, .78, 12), GOLD, WHITE, 2)
 SIGNS = {".": "", "o": dashed(oval(0, 0, 21, 21, "#ffffff28", WHITE, 3)), "*": bang(25, ("#ff9d2e", GOLD, WHITE), 2),
-         "k": special("rock"), "w": MARK + special("changecolor"), "h": nested("Green"), "d": caged("head"),
+         "k": special("rock"), "w": at(0, 0, special("changecolor"), 1.15), "h": nested("Green"), "d": caged("head"),
          "t": caged("wing"), **{colour[0]: ball(colour) for colour in PLAIN_COLOURS},
          **{colour[0].upper(): MARK + ball(colour) for colour in PLAIN_COLOURS}}
 
@@ -33,7 +41,8 @@ def cell(row, column):
 
 
 def field(*rows):
-    cells = [(sign.isupper() or sign in "w*", cell(r, c), sign) for r, row in enumerate(rows) for c, sign in enumerate(row)]
+    cells = [(sign.isupper() or sign == "*", cell(r, c), sign)
+             for r, row in enumerate(rows) for c, sign in enumerate(row)]
     return "".join(at(*place, SIGNS[sign]) for _, place, sign in sorted(cells))
 
 
@@ -53,7 +62,8 @@ def teacher(pose="point", x=84, y=302, scale=.82):
 
 
 def falling(x, y, colour, turn):
-    return line(f"M{x - 11} {y - 28}v-14M{x} {y - 32}v-22M{x + 11} {y - 28}v-12", "#ffffff80", 3) + at(x, y, ball(colour), 1, turn)
+    return (line(f"M{x - 11} {y - 28}v-14M{x} {y - 32}v-22M{x + 11} {y - 28}v-12", "#ffffff80", 3)
+            + at(x, y, ball(colour), 1, turn))
 
 
 def step_number(x, y, number):
@@ -66,8 +76,8 @@ def matching():
 
 
 def top_row():
-    freed = "".join(at(*cell(0, 3 + i), faded(.6, glow(30, GOLD)) + feather(), .9)
-                    + step_number(cell(0, 3 + i)[0], 70, i + 1) for i in range(6))
+    freed = "".join(at(*cell(0, 3 + i), faded(.6, glow(30, GOLD)) + plume(i / 6), 1.05)
+                    + step_number(cell(0, 3 + i)[0], 74, i + 1) for i in range(6))
     return (field("bby......gg", "bp.......r", "pp........r", "y") + freed + falling(236, 200, "red", -20)
             + falling(306, 250, "blue", 15) + falling(372, 188, "yellow", 30) + teacher("cheer", 104, 366, 1))
 
@@ -88,21 +98,21 @@ def hammer_blow():
     chips = "".join(at(x + dx, y + dy, splinter(9, TONES["rock"], i)) for i, (dx, dy) in
                     enumerate(polar(50, turn) for turn in (130, 175, 215, 255, 310)))
     return (field("rrbbgyypp", "ygbkkkpr", "yggk.kbrr", "..pp.bb.") + at(x, y, bang(46, ("#ff9d2e", GOLD, WHITE)))
-            + at(x, y, special("rock_break")) + chips + at(x + 62, y - 22, special("hammer"), (-2.3, 2.3), -14)
+            + at(x, y, special("rock_break")) + chips + at(x + 66, y - 6, special("hammer"), (-2.4, 2.4), -22)
             + at(x + 8, y + 34, hand(), .8, -14) + teacher())
 
 
 def star_flight():
-    tip = cell(0, 6)
-    wake = shape(f"M{SHOOTER[0] - 6} 300L{tip[0] - 22} {tip[1]}h44Z", linear("#fff1b8", "#ffd84a30"), "none")
-    return (wake + field("rrbbgy.pp", "ygbrr*pr", "yggpb*brr", "..pp*yb.") + teacher()
-            + aim((SHOOTER[0] - 6, 312), cell(3, 4)) + at(*tip, glow(46, GOLD) + special("star"), 1.15))
+    start, tip = cell(6, 3), cell(0, 6)
+    wake = shape(f"M{start[0]} {start[1]}L{tip[0] - 24} {tip[1]}l42 22Z", linear("#fff1b8", "#ffd84a30"), "none")
+    return (wake + field("rrbbgy.pp", "ygbrr*pr", "yggpb*brr", "..pp*yb.") + teacher(x=64) + aim(cell(7, 2), cell(3, 4))
+            + at(*tip, glow(46, GOLD) + special("star"), 1.15))
 
 
 def against_the_clock():
-    return (box(3, 1, WIDE - 6, 52, 26, "#ffd84a50", GOLD, 3.5) + field("...**RRR...", ".....o")
+    return (box(3, 1, WIDE - 6, 52, 26, "#ffd84a50", GOLD, 3.5) + field("....RRR....", ".....o")
             + aim((264, 330), cell(1, 5)) + at(264, 330, ball("red"), 1.1) + falling(150, 150, "green", -20)
-            + at(420, 236, faded(.6, glow(80, GOLD)) + stopwatch(), 1.5, 10) + teacher("point", 104, 366, 1))
+            + at(420, 236, faded(.6, glow(36, GOLD)) + stopwatch(), 3.2, 10) + teacher("point", 104, 366, 1))
 
 
 def bomb_blast():
@@ -114,12 +124,12 @@ def bomb_blast():
 
 
 def rainbow_hit():
-    return (field("GrbbGyyGp", "yGbrrGpr", "yypGbwbrG") + step_number(292, 146, 1) + teacher()
+    return (field("GrbbGyyrp", "ypbrrpGr", "yyGbbwbrr") + step_number(292, 146, 1) + teacher()
             + shot(ball("green"), cell(2, 5)) + step_number(260, 272, 2))
 
 
 def thunder_strike():
     x, y = cell(2, 4)
-    stroke = lightning(zigzag((0, y), (NARROW, y), 18, 15, random.Random(4)), 4)
-    return (field("rrbbgyypp", "ygbrrgpr", "YGGP.BBRR") + stroke + at(x, y, glow(48, "#6fdcff") + special("row"), 1.2)
+    stroke = lightning(zigzag((0, y), (NARROW, y), 18, 15, random.Random(4)), 5)
+    return (field("rrbbgyypp", "ygbrrgpr", "yggp.bbrr") + stroke + at(x, y, glow(48, "#6fdcff") + special("row"), 1.2)
             + aim((x, 320), (x, y + 6)) + teacher())

@@ -1,8 +1,8 @@
 """A won mission: a shooting star sweeps the top row clear and the news springs up in its wake."""
 import random
 
-from art.effect_shapes import FESTIVE, GOLD, WHITE, candy_text, glint, glow, gold_star
-from art.kit import at, box, faded, linear, shape
+from art.effect_shapes import FESTIVE, GOLD, WHITE, candy_text, glint, glow, flying_star
+from art.kit import INK, at, box, faded, linear, shape
 from assetkit import TOP_LEFT, frame, text_width
 
 WIDTH, HEIGHT, FRAMES = 576, 140, 17
@@ -28,7 +28,7 @@ def beam(step):
         return faded(half / 25, box(0, TOP_ROW - half, WIDTH, half * 2, 0, fill, "none"))
     x = head_x(step)
     tail = shape(f"M0 {TOP_ROW - 8}L{x} {TOP_ROW - 25}a25 25 0 0 1 0 50L0 {TOP_ROW + 8}Z", fill, "none")
-    return tail + at(x, TOP_ROW + 1, glow(26, GOLD, WHITE), (1.6, 1)) + at(x, TOP_ROW, gold_star(23), turn=step * 31)
+    return tail + at(x, TOP_ROW + 1, glow(26, GOLD, WHITE), (1.6, 1)) + at(x, TOP_ROW, flying_star(23), turn=step * 31)
 
 
 def shower(step):
@@ -37,10 +37,16 @@ def shower(step):
         x, drift, speed = rng.uniform(30, WIDTH - 30), rng.uniform(-2, 2), rng.uniform(5, 13)
         age = age_at(x, step) - rng.uniform(0, 4)
         y = TOP_ROW + speed * age
-        piece = (gold_star(9), glint(11), box(-3, -6, 6, 12, 2, FESTIVE[i % len(FESTIVE)], "none"))[i % 3]
+        piece = (flying_star(9), glint(11), box(-3, -6, 6, 12, 2, FESTIVE[i % len(FESTIVE)], "none"))[i % 3]
         if age > 0 and y < HEIGHT - 12:
             pieces += at(x + drift * age, y, piece, min(1, (HEIGHT - y) / 40), i * 47 + age * 28)
     return pieces
+
+
+def backing(step):
+    """Keeps the words readable over a full field."""
+    fill = linear(INK + "00", (.25, INK + "d8"), (.75, INK + "d8"), INK + "00")
+    return faded(min(step / 4, 1), box(0, 48, WIDTH, HEIGHT - 50, 0, fill, "none"))
 
 
 def lettering(step):
@@ -56,4 +62,5 @@ def lettering(step):
 
 
 for n in range(FRAMES):
-    frame("sprite_sheet_effect", f"clearontop_{n}.png", WIDTH, HEIGHT, beam(n) + shower(n) + lettering(n), TOP_LEFT)
+    frame("sprite_sheet_effect", f"clearontop_{n}.png", WIDTH, HEIGHT,
+          backing(n) + beam(n) + shower(n) + lettering(n), TOP_LEFT)
