@@ -104,5 +104,5 @@ def aiming_arc():
 
 
 TOUCH = oval(0, 0, 17, 17, radial((.4, "#ffffff30"), (1, "#ffffffb0")), WHITE, 2)
-frame(SHEET, "tutorial_line.png", 420, 150, aiming_arc(), density=1.5)
+frame(SHEET, "tutorial_line.png", 420, 160, aiming_arc(), density=1.5)
 frame(SHEET, "tutorial_hand.png", 136, HAND_HEIGHT, at(0, -FINGER_REACH, TOUCH + at(0, -2, hand(), .95)), BOTTOM, 1.5)
