@@ -1,0 +1,125 @@
+"""The boards that only the map shows: one for each mission, and the gift of tools."""
+from assetkit import frame
+from art.ball_shapes import ball, special
+from art.cast import dragon, dragon_part, fox, hatchling
+from art.furniture import AMBER, BROWN, board, panel, ribbon, sunburst, well
+from art.kit import (CREAM, GLOSS, INK, RIBBON, SUN, at, box, clipped, faded, line, linear, oval, plain_text, shaded, shape,
+                     sparkle, star, text)
+from art.world.strokes import dashed, glow, group, stem
+
+SHEET = "sprite_sheet_board_level"
+WIDTH, HEIGHT = 440, 580
+# The level's number is written almost on the board's top edge, so the ribbon under it overhangs.
+OVERHANG = 44
+NUMBER_AT = .985
+# Where the scene puts each star, in shares of the board from its bottom left; then its radius and tilt.
+STARS = ((.22, .75, 44, -14), (.5, .79, 54, 0), (.78, .75, 44, 14))
+VIGNETTE = (-172, -80, 344, 160, 22)
+
+
+def socket(radius):
+    outline = star(radius, .55)
+    return (at(0, 2.5, shape(outline, "#fffdf4", "#fffdf4", 6))
+            + shape(outline, linear("#c08c4c", "#e9c88f"), "#b9854a", 4))
+
+
+def won_star(radius):
+    outline = star(radius, .55)
+    return (at(0, 3, shape(outline, "#8a3d00", "#8a3d00", 7)) + shape(outline, SUN, "#8a3d00", 5)
+            + faded(.75, at(0, -2, shape(star(radius * .56, .55), "#fff6b0", "#fff6b0", 2)))
+            + sparkle(-radius * .2, -radius * .42, radius * .2))
+
+
+def row(y, *colours):
+    return "".join(at(36 * (i - (len(colours) - 1) / 2), y, ball(colour), .75) for i, colour in enumerate(colours) if colour)
+
+
+def arrow():
+    return shape("M0-24L22 0H10V22H-10V0H-22Z", SUN, INK, 3)
+
+
+def clear_the_top():
+    gaps = "".join(dashed("5 6", oval(x, -44, 15, 15, "#ffffff20", "#ffffffc0", 2)) + sparkle(x, -44, 9, AMBER)
+                   for x in (-36, 0, 36))
+    return (box(-180, -90, 360, 28, 0, RIBBON) + glow(0, -44, 90, "#fff1b890") + gaps
+            + row(-44, "red", "red", "blue", None, None, None, "green", "yellow", "yellow")
+            + row(-13, "purple", "blue", None, None, None, None, "green", "purple")
+            + at(0, 6, arrow()) + at(0, 52, ball("red"), .85) + at(-112, 84, fox("point", shadow=False), .6))
+
+
+def free_the_dragon():
+    places = {"wing": (-130, -42), "nail": (-136, 14), "tail": (130, -42), "heart": (136, 14), "head": (-96, 52)}
+    return (glow(0, 0, 130, "#fff1b890") + at(8, 2, dragon(.6, "happy"), .54)
+            + "".join(at(x, y, dragon_part(name) + special("transparent"), .95) for name, (x, y) in places.items()))
+
+
+def reach_the_score():
+    bar = (box(-120, 36, 240, 24, 12, "#3a1233") + box(-116, 40, 190, 16, 8, SUN, "none")
+           + at(118, 47, shape(star(21, .55), SUN)))
+    return (glow(0, -20, 130, "#fff1b880") + bar + text(0, 4, "+1000", 46, AMBER)
+            + group((-122, -40, special("x2"), .95), (124, -38, special("x4"), .95), (-132, 8, ball("green"), .65),
+                    (134, 6, ball("red"), .65)) + sparkle(-62, -52, 10) + sparkle(50, -56, 8))
+
+
+def rescue_the_hatchlings():
+    def trapped(x, colour):
+        return at(x, 0, at(0, 0, hatchling(colour), .46) + special("animal"), 1.4)
+
+    return (row(-80, *["blue", "blue", "yellow", "red", "red"] * 2) + row(-49, "green", "green", *[None] * 5, "purple", "purple")
+            + glow(0, 8, 100, "#fff1b8a0") + trapped(-118, "Red") + trapped(118, "Blue")
+            + at(0, 12, hatchling("Green", "happy", 1), 1.3) + sparkle(-62, 46, 9) + sparkle(66, -30, 10))
+
+
+def beat_the_clock():
+    ticks = "".join(at(0, 0, line("M0-39V-34", INK, 3), turn=30 * i) for i in range(12))
+    watch = (box(-11, -70, 22, 12, 4, SUN) + box(-5, -59, 10, 8, 0, SUN) + oval(0, 0, 54, 54, shaded("gold"), INK)
+             + oval(0, 0, 44, 44, CREAM, INK, 2) + shape("M0 0V-42A42 42 0 0 1 36 21Z", "#ff6a7890", "none") + ticks
+             + line("M0-30V0L22 13", INK, 5) + oval(0, 0, 5, 5, "#f0323e", INK, 2))
+    shots = "".join(at(x, y, line("M-12 22L-24 44M2 24L-8 42", "#ffffff90", 3) + ball(colour), .75)
+                    for x, y, colour in ((96, 34, "blue"), (132, -30, "red")))
+    return glow(0, 0, 120, "#fff1b890") + at(0, 10, watch, turn=8) + shots + at(-114, 68, fox("hold", shadow=False), .8)
+
+
+# the ribbon's colour, the title, two lines that explain it, the picture
+MISSIONS = (
+    ("blue", "Clear the top", ("Pop your way up and", "open up the top row!"), clear_the_top),
+    ("red", "Free the dragon", ("Drop all five of its parts", "to set the dragon free!"), free_the_dragon),
+    ("purple", "Reach the score", ("Earn the target score", "before your shots run out!"), reach_the_score),
+    ("green", "Rescue the babies", ("Free the baby dragons", "from their bubbles!"), rescue_the_hatchlings),
+    ("teal", "Beat the clock", ("Reach the target score", "before time runs out!"), beat_the_clock),
+)
+
+
+def mission_board(colour, title, explanation, picture):
+    sockets = "".join(at(WIDTH * (x - .5), HEIGHT * (.5 - y), socket(radius), turn=tilt) for x, y, radius, tilt in STARS)
+    vignette = (box(*VIGNETTE, linear("#2a1e70", "#6c44ac"), "none") + clipped(box(*VIGNETTE, INK), picture())
+                + box(*VIGNETTE, "none", INK, 3))
+    words = "".join(plain_text(0, 149 + 27 * i, said, 23, BROWN) for i, said in enumerate(explanation))
+    return (panel(WIDTH, HEIGHT, sunburst(0, -165, 190)) + at(0, HEIGHT * (.5 - NUMBER_AT) + 8, ribbon(340, colour=colour))
+            + sockets + text(0, -56, title, 36, AMBER, BROWN) + at(0, 40, vignette) + words)
+
+
+def gift():
+    """The tools, each with its count, over the box that they came in."""
+    tools = (("star", 1, -128, 2), ("row", 1, -76, -56), ("hammer", 3, 0, -76), ("bomb", 1, 76, -56), ("changecolor", 1, 128, 2))
+    present = (box(-50, 34, 100, 66, 7, linear("#62e8d2", "#0f8c90")) + box(-10, 34, 20, 66, 0, RIBBON, INK, 2.5)
+               + box(-57, 20, 114, 24, 7, linear("#a4fff0", "#19b5a5")) + box(-12, 20, 24, 24, 0, RIBBON, INK, 2.5)
+               + stem("M0 18C-40-18-44 26 0 18C40-18 44 26 0 18", "#f0405c", 6) + oval(0, 17, 8, 7, RIBBON, INK, 2.5)
+               + box(-44, 50, 8, 40, 4, GLOSS, "none"))
+    return oval(0, 101, 70, 9, "#6b341038") + present + "".join(
+        at(x, y, at(0, 0, special(name), 1.35) + text(14, 42, f"+{count}", 27, AMBER, BROWN)) for name, count, x, y in tools)
+
+
+def reward_board():
+    return (board(460, 600, "A gift for you!", "purple", sunburst(0, -10, 220))
+            + plain_text(0, -172, "Ten more levels reached!", 26, BROWN) + well(0, 138, 356, 40)
+            + plain_text(0, 145, "3 hammers and 4 magic balls", 22, BROWN))
+
+
+for number, mission in enumerate(MISSIONS, 1):
+    frame(SHEET, f"board_map_mission{number}.png", WIDTH + 2 * OVERHANG, HEIGHT + 2 * OVERHANG, mission_board(*mission),
+          density=1.1, size=(WIDTH, HEIGHT))
+for number, (_, _, size, lean) in enumerate(STARS, 1):
+    frame(SHEET, f"star_mission{number}.png", 128, 128, at(0, 0, won_star(size), turn=lean), density=1.5)
+frame(SHEET, "board_reward.png", 460, 600, reward_board(), density=1.1)
+frame(SHEET, "avatar_ball_reward.png", 350, 240, gift(), density=1.25)
