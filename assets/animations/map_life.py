@@ -30,8 +30,10 @@ LEAVES = leaf("green leaf", "#a4dc58"), leaf("brown leaf", "#ffab38")
 PETAL = small("petal", shape("M-5 0Q0-6 5-1Q2 5-5 0Z", "#ffd4e8", "#e888b8", .8))
 FIREFLY = small("firefly", glow(0, 0, 14, "#e8ff70e0") + oval(0, 0, 2.2, 2.2, "#ffffe0"), 28)
 DUST = small("dust", glow(0, 0, 7, "#fff6d0e0"))
-GUST = life.picture("gust", 120, 32, line("M-56 6Q-20-2 20 4T46-10Q36-14 36-5M-34 13Q-4 8 24 12", "#fff6e0a0", 2), density=1.5)
-FLAKE = small("flake", "".join(line("M-6 0H6M-3-5.2L3 5.2M3-5.2L-3 5.2", *pen) for pen in (("#7c9ce0a0", 3.4), ("#ffffff", 1.8))))
+GUST = life.picture("gust", 120, 32, line("M-56 6Q-20-2 20 4T46-10Q36-14 36-5M-34 13Q-4 8 24 12", "#fff6e0a0", 2),
+                    density=1.5)
+FLAKE = small("flake", "".join(line("M-6 0H6M-3-5.2L3 5.2M3-5.2L-3 5.2", *pen)
+                               for pen in (("#7c9ce0a0", 3.4), ("#ffffff", 1.8))))
 GLINT = small("glint", sparkle(0, 0, 9))
 EMBER = small("ember", glow(0, 0, 11, "#ff6a1fe0") + oval(0, 0, 2, 2.6, "#ffe680"))
 
@@ -39,7 +41,8 @@ EMBER = small("ember", glow(0, 0, 11, "#ff6a1fe0") + oval(0, 0, 2, 2.6, "#ffe680
 def wave(middle, reach, turns, phase):
     """Keys that swing about `middle` a whole number of times in the loop."""
     count = max(3 * STEPS, 8 * turns)
-    return [(LOOP * i / count, middle + reach * math.sin(math.tau * (turns * i / count + phase))) for i in range(count + 1)]
+    return [(LOOP * i / count, middle + reach * math.sin(math.tau * (turns * i / count + phase)))
+            for i in range(count + 1)]
 
 
 def anywhere(rng):

@@ -58,4 +58,4 @@ for mood, drawings in MOODS.items():
         frame("sprite_sheet_batchnode", f"mc_{mood}_{i:02}.png", 150, 150, at(0, -2, drawing, .97), BOTTOM, 1.7)
 
 for i, drawing in enumerate(MARCH):
-    frame("sprite_sheet_board_level", f"mc_level_{i:02}.png", 96, 96, at(0, -1.5, drawing, .63), BOTTOM, 1.8)
+    frame("sprite_sheet_board_level", f"mc_level_{i:02}.png", 96, 96, at(0, -1.5, drawing, .5), BOTTOM, 1.8)

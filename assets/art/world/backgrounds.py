@@ -15,7 +15,8 @@ def post_length():
     grain = line("M6 14q2 20 0 44M16 30q-2 24 0 50M9 96q2 22 0 48M18 118v30", "#5a2a1060", 1.2)
     vine = "".join(at(0, y, stem("M-2 26Q14 20 22 0", "#4cb848", 2.6) + leaf(8, 21, .52, -82) + leaf(12, 18, .44, 62))
                    for y in (34, 102))
-    return grain + vine + box(-3, 2, POST + 2, 12, 3, brass, INK, 2) + oval(11, 8, 2.8, 2.8, shaded("gold"), "#5a2a10", 1)
+    return (grain + vine + box(-3, 2, POST + 2, 12, 3, brass, INK, 2)
+            + oval(11, 8, 2.8, 2.8, shaded("gold"), "#5a2a10", 1))
 
 
 def post():

@@ -58,13 +58,15 @@ def sea():
     water = polygon(shore.points(-18) + [(600, 1030), (-24, 1030)])
     return (line(trail(shore.points(-8)), "#3f9e44", 30) + line(trail(shore.points(-10)), "#fce4a4", 28)
             + patch(water, linear("#7ce8e8", (.07, "#2aa4e0"), (.5, "#2468c8"), "#283c98"))
-            + line(trail(shore.points(-18)), "#ffffff", 4) + dashed("44 14 16 22", line(trail(shore.points(-29)), "#ffffffa0", 2.4))
+            + line(trail(shore.points(-18)), "#ffffff", 4)
+            + dashed("44 14 16 22", line(trail(shore.points(-29)), "#ffffffa0", 2.4))
             + line(waves, "#ffffff60", 2) + at(420, 110, landmarks.sailboat()) + at(160, 250, landmarks.whale()))
 
 
 def bridge(tones):
     """It runs along x."""
-    planks = "".join(box(x, -23, 10, 46, 2, mix(tones[0], tones[1], x % 7 / 8), tones[2], 1.4) for x in range(-40, 40, 10))
+    planks = "".join(box(x, -23, 10, 46, 2, mix(tones[0], tones[1], x % 7 / 8), tones[2], 1.4)
+                     for x in range(-40, 40, 10))
     posts = "".join(box(x - 4, y - 4, 8, 8, 3, tones[0], edge_of(tones), 1.6) for x in (-38, 0, 38) for y in (-24, 24))
     return (box(-36, -22, 68, 56, 4, INK + "48", "none") + planks
             + stem("M-38-24H38M-38 24H38", tones[1], 3, edge_of(tones)) + posts)

@@ -13,16 +13,18 @@ WIDTH, HEIGHT = 576, 1024
 BACKDROP_BOX = (WIDTH, 680)
 BUTTON_WIDTH, BUTTON_HEIGHT = 400, 118
 # How far down each vista its button looks.
-VIEWS = (500, 690, 500, 470, 465)
+VIEWS = (490, 530, 480, 440, 430)
 
 
 def backdrop():
     """Bright, since the scene lays a shade over it."""
     peaks = group(*((x, 860, terrain.peak(w, h, terrain.GRANITE, x))
                     for x, w, h in ((20, 300, 260), (560, 320, 300), (290, 380, 180))))
-    return at(-WIDTH / 2, -HEIGHT / 2, vistas.sky(860, "#3c34b0", "#7c4cd8", "#e070c0", "#ffc890") + vistas.stars(160, 620, 7)
+    return at(-WIDTH / 2, -HEIGHT / 2, vistas.sky(860, "#3c34b0", "#7c4cd8", "#e070c0", "#ffc890")
+              + vistas.stars(160, 620, 7)
               + glow(288, 760, 420, "#fff0c0c0")
-              + vistas.clouds("#ffe0f0c0", "#ffb0c860", (60, 190, 220), (520, 300, 240), (30, 470, 200), (550, 540, 170))
+              + vistas.clouds("#ffe0f0c0", "#ffb0c860", (60, 190, 220), (520, 300, 240), (30, 470, 200),
+                              (550, 540, 170))
               + hazed("#b080e0", .4, peaks) + vistas.hill(850, 20, "#c8f0a0", "#60c080", "#308c70")
               + vistas.strewn([drawing for drawing, _, _ in LANDS[0].growth], 11, 900, 1000, 1.3)
               + vistas.motes(30, 700, 1000, "#ffffc0ff", 8))
@@ -44,4 +46,5 @@ def land_button(land, pressed):
 frame(SHEET, "bg_level_endless.png", WIDTH, HEIGHT, backdrop(), density=.75, size=BACKDROP_BOX)
 for number in range(len(LANDS)):
     for look, down in (("normal", False), ("press", True)):
-        frame(SHEET, f"btn_map{number}_{look}.png", BUTTON_WIDTH, BUTTON_HEIGHT, land_button(number, down), density=1.25)
+        frame(SHEET, f"btn_map{number}_{look}.png", BUTTON_WIDTH, BUTTON_HEIGHT, land_button(number, down),
+              density=1.25)

@@ -29,7 +29,8 @@ def _pennant(x, y, colour):
 def cottage(roof=TILES):
     tiles = "".join(f"M{-38 + 5 * row} {-43 - 10 * row}" + "q5 6 10 0" * (8 - row) for row in range(3))
     return (shadow(50) + solid("M-36 0V-40H36V0Q0 5-36 0Z", PLASTER) + line("M-28 0V-36M28 0V-36", BARK[1], 3)
-            + solid("M16-60V-84H28V-60Z", STONE) + solid("M-47-33Q-36-48-28-73Q0-77 28-73Q36-48 47-33Q0-27-47-33Z", roof)
+            + solid("M16-60V-84H28V-60Z", STONE)
+            + solid("M-47-33Q-36-48-28-73Q0-77 28-73Q36-48 47-33Q0-27-47-33Z", roof)
             + line(tiles, roof[2], 1.3) + doorway(-9, 18, 26, TEAL) + oval(-4, -10, 1.5, 1.5, SUN) + window(14, -16, 6)
             + at(22, -92, smoke("#ffffff")))
 
@@ -54,11 +55,29 @@ def wheat_field():
 def fence(posts):
     half = (posts - 1) * 8
     return (stem(f"M{-half} -6H{half}M{-half} -13H{half}", "#f0c88c", 1.2, BARK[2])
-            + "".join(shape(f"M{x - 2.5} 0V-17l2.5-3 2.5 3V0Z", CREAM, BARK[2], 1.3) for x in range(-half, half + 1, 16)))
+            + "".join(shape(f"M{x - 2.5} 0V-17l2.5-3 2.5 3V0Z", CREAM, BARK[2], 1.3)
+                      for x in range(-half, half + 1, 16)))
+
+
+def balloon():
+    envelope = "M-9-42C-52-74-30-118 0-118S52-74 9-42Z"
+    gores = "M-9-42C-34-76-22-118 0-118C-9-112-12-76-3-42ZM9-42C34-76 22-118 0-118C9-112 12-76 3-42Z"
+    return (shadow(20) + line("M-9-42L-7-27M9-42L7-27M8-17Q16 0 30 0", BARK[2], 1.4) + solid(envelope, TILES)
+            + patch(gores, linear(CREAM, "#ffd98c")) + line(envelope, edge_of(TILES), 2)
+            + solid("M-10-28H10L8-14H-8Z", BARK, 1.6) + line("M-9-23H9M-8-18H8", BARK[0], 1))
+
+
+def beehive():
+    bees = "".join(oval(x, y, 2.6, 1.8, "#ffc81f", INK, 1) + oval(x, y - 2.6, 1.4, 1.6, "#ffffff")
+                   for x, y in ((-17, -28), (15, -34)))
+    return (shadow(15) + stem("M-9 0V-6H9V0", BARK[1], 2, BARK[2]) + solid("M-13-7C-16-38 16-38 13-7Z", OCHRE, 1.6)
+            + line("M-13-14Q0-11 13-14M-11-21Q0-18 11-21M-7-27Q0-25 7-27", OCHRE[2], 1.2) + oval(0, -11, 3, 3, INK)
+            + bees)
 
 
 def sheep():
-    return (shadow(15) + line("M-7 0V-7M6 0V-7", INK, 3) + at(0, -13, crown(12, 8, ("#ffffff", "#fffaf0", "#cfc0dc"), 5), 1)
+    return (shadow(15) + line("M-7 0V-7M6 0V-7", INK, 3)
+            + at(0, -13, crown(12, 8, ("#ffffff", "#fffaf0", "#cfc0dc"), 5), 1)
             + oval(-13, -15, 5.5, 6.5, "#4a3a5c", INK, 1) + oval(-8, -20, 3.5, 1.8, "#4a3a5c")
             + oval(-15, -16, 1.3, 1.5, "#ffffff"))
 
@@ -83,7 +102,8 @@ def sailboat():
 def whale():
     return (oval(6, 0, 62, 8, "none", "#ffffff90", 2)
             + solid("M-44 0C-50-46 14-46 26-12Q40-8 42-22Q32-26 32-36Q42-34 46-28Q52-36 62-34Q60-24 52-21Q52 0 36 1Z",
-                    ("#b4b8ff", "#6a70e0", "#3a3ca0")) + oval(-24, -16, 2.6, 3, INK) + line("M-42-8Q-32-2-20-7", INK, 1.8)
+                    ("#b4b8ff", "#6a70e0", "#3a3ca0")) + oval(-24, -16, 2.6, 3, INK)
+            + line("M-42-8Q-32-2-20-7", INK, 1.8)
             + line("M-14-38Q-14-56-26-52M-13-38Q-11-60 0-53", "#e8fbff", 3))
 
 
@@ -96,7 +116,8 @@ def signpost(words):
 
 def great_tree():
     """An oak with a home in its trunk."""
-    lanterns = "".join(line(f"M{x} -72v{drop}", INK, 1.2) + window(x, drop - 68, 3.5) for x, drop in ((-50, 22), (54, 16)))
+    lanterns = "".join(line(f"M{x} -72v{drop}", INK, 1.2) + window(x, drop - 68, 3.5)
+                       for x, drop in ((-50, 22), (54, 16)))
     return (shadow(66) + solid("M-48 2Q-22-8-24-48L-46-80H46L24-48Q22-8 50 2Q32 8 20 2Q0 10-20 2Q-32 8-48 2Z", BARK)
             + line("M-17-10Q-14-34-19-56M18-8Q13-30 17-54", BARK[2], 1.5) + at(0, 3, doorway(0, 20, 30, SUN))
             + window(0, -44) + lanterns
@@ -105,7 +126,8 @@ def great_tree():
 
 
 def toadstool_house(tones=RED_CAP):
-    spots = "".join(oval(x, y, r, r * .7, CREAM) for x, y, r in ((-22, -50, 7), (-3, -66, 8), (20, -53, 6), (1, -47, 4)))
+    spots = "".join(oval(x, y, r, r * .7, CREAM)
+                    for x, y, r in ((-22, -50, 7), (-3, -66, 8), (20, -53, 6), (1, -47, 4)))
     return (shadow(34) + solid("M-21 0Q-25-20-16-42H16Q25-20 21 0Q0 7-21 0Z", PLASTER)
             + solid("M-42-40C-38-88 38-88 42-40Q0-24-42-40Z", tones) + spots + at(0, 2, doorway(-6, 14, 22, BARK[1]))
             + window(11, -18, 4) + at(30, 4, toadstool(tones), .7))
@@ -116,7 +138,8 @@ def stone_circle():
               + line("M-3-24L3-19-3-14 3-9", "#5cfff0", 2) + patch("M-9 0Q-6-9 0-3Q6-7 10 0Q0 4-9 0Z", MOSS[1]))
     places = ((-20, -20), (22, -20), (-52, -4), (54, -4), (-32, 20), (34, 20))
     return (glow(0, 0, 80, "#5cfff0b0", .5) + dashed("7 6", oval(0, 0, 30, 12, "none", "#c8fff8", 2))
-            + "".join(at(x, y, menhir, 1 + y / 130) for x, y in places) + glow(0, -22, 24, "#c8fff8e0") + sparkle(0, -22, 11))
+            + "".join(at(x, y, menhir, 1 + y / 130) for x, y in places) + glow(0, -22, 24, "#c8fff8e0")
+            + sparkle(0, -22, 11))
 
 
 def camp():
@@ -130,8 +153,10 @@ def pyramid():
     outline = "M-74-4L0-100 74-10 22 10Z"
     courses = "".join(f"M-80 {y - 14}L{22 + y * .2:.0f} {y + 10}L80 {y - 14}" for y in range(-84, 0, 13))
     return (shadow(78) + solid(outline, OCHRE)
-            + clipped(patch(outline, INK), patch("M0-100L22 10H80V-100Z", "#a0443880") + line(courses, "#a0603080", 1.3))
-            + solid("M0-100L-14-82 4-79 14-83Z", TONES["gold"], 1.5) + shape("M-30 2L-28-22-12-20-10 5Z", INK, OCHRE[2], 3)
+            + clipped(patch(outline, INK),
+                      patch("M0-100L22 10H80V-100Z", "#a0443880") + line(courses, "#a0603080", 1.3))
+            + solid("M0-100L-14-82 4-79 14-83Z", TONES["gold"], 1.5)
+            + shape("M-30 2L-28-22-12-20-10 5Z", INK, OCHRE[2], 3)
             + sparkle(-3, -96, 9))
 
 
@@ -146,7 +171,8 @@ def old_bones():
 def igloo():
     blocks = "M-37-14Q0-4 37-14M-29-29Q0-21 29-29M-8-41L-11-25M12-40L15-25M-22-27L-25-11M2-25V-9M26-27L29-12M16-10V4"
     return (shadow(46) + solid("M-40 0C-42-58 42-58 40 0Q0 10-40 0Z", SNOW) + line(blocks, SNOW[2], 1.4)
-            + solid("M-34 7C-36-28 2-28 0 9Z", SNOW) + at(0, 7, doorway(-17, 17, 19, SUN)) + glow(-17, 8, 26, "#ffd24a70", .5))
+            + solid("M-34 7C-36-28 2-28 0 9Z", SNOW) + at(0, 7, doorway(-17, 17, 19, SUN))
+            + glow(-17, 8, 26, "#ffd24a70", .5))
 
 
 def snowman():
@@ -159,7 +185,8 @@ def snowman():
 def penguin():
     return (shadow(10) + line("M-6 0h3M3 0h3", "#ff9a2a", 3)
             + shape("M-8-2Q-9-8-13-7L-8-17C-8-29 8-29 8-17L13-7Q9-8 8-2Q0 1-8-2Z", "#34346a", INK, 1.3)
-            + oval(0, -9, 5.5, 7.5, "#ffffff") + oval(0, -19, 5.5, 3.8, "#ffffff") + line("M-2.6-20v.1M2.6-20v.1", INK, 2)
+            + oval(0, -9, 5.5, 7.5, "#ffffff") + oval(0, -19, 5.5, 3.8, "#ffffff")
+            + line("M-2.6-20v.1M2.6-20v.1", INK, 2)
             + patch("M-2.5-18H2.5L0-14Z", "#ff9a2a"))
 
 
@@ -192,7 +219,8 @@ def keep():
 
 def nest():
     egg = "M0 0C-15 0-12-28 0-28S15 0 0 0Z"
-    eggs = "".join(at(x, y, solid(egg, TONES[colour], 1.6) + line("M-4-18v.1M4-12v.1M-3-8v.1", "#ffffffb0", 3.4), 1, turn)
+    eggs = "".join(at(x, y, solid(egg, TONES[colour], 1.6) + line("M-4-18v.1M4-12v.1M-3-8v.1", "#ffffffb0", 3.4), 1,
+                      turn)
                    for x, y, colour, turn in ((0, -12, "purple", 0), (-14, -6, "green", -14), (15, -6, "yellow", 16)))
     return (glow(0, -14, 56, "#ffb04070") + oval(0, -12, 33, 10, BASALT[2], INK) + eggs
             + solid("M-35-13Q0 0 35-13Q32 8 0 8T-35-13Z", BARK)
@@ -203,4 +231,5 @@ def hoard():
     coins = "".join(oval(x, y, 4.5, 2.8, SUN, "#b85c00", 1) for x, y in ((-26, 4), (-18, 8), (24, 6), (31, 2), (6, 9)))
     return (glow(0, -14, 48, "#ffd24a80") + solid("M-21-18L-18-40Q0-46 18-40L21-18Z", BARK)
             + solid("M-20-17Q0-40 20-17Z", TONES["gold"], 1.3) + solid("M-22-18H22L20 2H-20Z", BARK)
-            + line("M-13-17V1M13-17V1", "#ffc81f", 3.5) + oval(0, -11, 3.5, 4, SUN, INK, 1.2) + coins + sparkle(8, -28, 7))
+            + line("M-13-17V1M13-17V1", "#ffc81f", 3.5) + oval(0, -11, 3.5, 4, SUN, INK, 1.2) + coins
+            + sparkle(8, -28, 7))

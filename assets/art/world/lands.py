@@ -25,9 +25,10 @@ LANDS = (
     Land("Deep Forest", ("#38985c", "#237858", "#2c8050"), ("#8ad86030", "#0a3c4838"),
          ("#e8c490", "#c89c64", "#6c4830"),
          [plants.tuft("#145f44"), plants.tuft("#5cb860"), at(0, 0, plants.fern(MOSS), .6), terrain.pebbles(STONE),
-          at(0, 0, plants.toadstool(RED_CAP), .5), glow(0, -6, 20, "#5cfff080") + at(0, 0, plants.toadstool(BLUE_CAP), .5)],
+          at(0, 0, plants.toadstool(RED_CAP), .5),
+          glow(0, -6, 20, "#5cfff080") + at(0, 0, plants.toadstool(BLUE_CAP), .5)],
          [*[(plants.pine(FIR), 24, 70)] * 4, (plants.tree(MOSS, 5), 27, 72), (plants.tree(FIR, 6), 27, 72),
-          (plants.bush(MOSS, 2), 20, 22), (plants.stump(), 14, 20)], 900),
+          (plants.bush(MOSS, 2), 20, 22), (plants.pine(MOSS), 24, 70)], 1100),
     Land("Red Canyon", ("#fcd484", "#f5b468", "#ec9c60"), ("#fff0b048", "#d0683828"),
          ("#e8946c", "#cc6c4c", "#8c3c34"),
          [terrain.pebbles(SANDSTONE), plants.tuft("#b88838"), terrain.dune(42),
@@ -35,17 +36,18 @@ LANDS = (
          [*[(plants.cactus(), 20, 58)] * 2, (plants.prickly_pear(), 15, 30), (terrain.boulder(SANDSTONE), 22, 24),
           (terrain.mesa(58, 62), 28, 66)], 170),
     Land("Ice Peaks", ("#eaf6ff", "#cfe4fc", "#bcccf4"), ("#ffffff70", "#7c9ce02c"),
-         ("#b4e4fc", "#84bcf0", "#4c6cc0"),
+         ("#e0d8f8", "#aca4dc", "#645ca8"),
          [terrain.drift(22), terrain.drift(14), terrain.pebbles(GRANITE),
           line("M-5 0H5M-2.5-4.5L2.5 4.5M2.5-4.5L-2.5 4.5", "#ffffff", 1.5)],
          [*[(plants.pine(SPRUCE, snowy=True), 24, 70)] * 4, (terrain.crystals(GLACIER), 18, 38),
           (terrain.boulder(GRANITE), 22, 24)], 300),
     Land("Fire Mountain", ("#684868", "#503454", "#5c2c48"), ("#b0607030", "#1c0c2838"),
          ("#c8a4a8", "#9c7888", "#2f1a38"),
-         [terrain.fissure(1), at(0, 0, terrain.fissure(4), .7), *[terrain.pebbles(BASALT)] * 3,
+         [terrain.fissure(1), at(0, 0, terrain.fissure(4), .7), *[terrain.pebbles(BASALT)] * 4,
+          *[plants.tuft("#34203f")] * 3,
           glow(0, 0, 7, "#ffb040ff")],
          [(plants.dead_tree(plants.CHARRED), 19, 58), *[(terrain.boulder(BASALT), 22, 24)] * 2,
-          (terrain.crystals(terrain.EMBER), 18, 38), (terrain.crystals(terrain.AMETHYST), 18, 38),
+          (terrain.crystals(terrain.EMBER), 24, 38), (terrain.crystals(terrain.AMETHYST), 24, 38),
           (terrain.mesa(50, 54, BASALT), 25, 58)], 260),
 )
 
@@ -54,10 +56,16 @@ _POND = at(0, -36, terrain.pool(84, 40, terrain.WATER, 3) + group(
     (19, 5, built.duck(), .6), (-72, 4, plants.reeds()), (70, 20, plants.reeds()), (-58, -16, plants.reeds())))
 _PASTURE = group((0, -48, built.fence(8)), (-34, -20, built.sheep()), (26, -26, built.sheep(), (-1, 1)),
                  (4, -2, built.sheep(), .75))
+_APIARY = group((-36, -8, built.beehive()), (0, -18, built.beehive()), (36, -4, built.beehive()),
+                *((x, 6 + x % 5, plants.flower("#ffe04a")) for x in range(-44, 50, 13)))
+_SPRING = at(0, -26, terrain.pool(62, 27, terrain.WATER, 2) + group(
+    (-4, -16, terrain.mesa(104, 62, STONE)), (-4, -8, terrain.waterfall(24, 68)), (-46, -8, plants.fern(MOSS)),
+    (42, -10, plants.bush(MOSS)), (26, 12, built.lily()), (-50, 22, plants.reeds())))
 _OASIS = at(0, -24, glow(0, 0, 110, "#62c440ff", .5) + terrain.pool(62, 27, terrain.WATER, 8) + group(
     (-58, -4, plants.palm(), .9), (56, -6, plants.palm(), (-.95, .95)), (72, 14, plants.fern(LIME), .8),
     (-44, 26, plants.fern(LIME), .7), (-10, -24, plants.reeds())))
-_RINK = at(0, -36, terrain.pool(90, 40, terrain.FROZEN, 5) + line("M-54 6l18 6 10-9 14 14M30-14l12 10 20-2", "#ffffff", 1.4)
+_RINK = at(0, -36, terrain.pool(90, 40, terrain.FROZEN, 5)
+           + line("M-54 6l18 6 10-9 14 14M30-14l12 10 20-2", "#ffffff", 1.4)
            + group((-14, -2, built.penguin(), 1.15), (12, 12, built.penguin(), .8), (44, 14, built.penguin(), 1.1)))
 
 
@@ -83,12 +91,13 @@ SIGHTS = (
     Sight(275, 425, 170, 84, _POND), Sight(490, 400, 110, 130, built.windmill()),
     Sight(330, 660, 140, 60, at(0, -28, built.wheat_field())), Sight(95, 655, 96, 90, built.cottage(built.SLATE)),
     Sight(195, 680, 70, 70, at(0, 0, built.cottage(built.OCHRE), .75)),
-    Sight(400, 895, 110, 125, at(0, 0, built.windmill(), .9)), Sight(265, 900, 130, 72, _PASTURE),
+    Sight(420, 890, 76, 150, built.balloon()), Sight(262, 905, 110, 56, _APIARY),
 
     _sign(70, 1150, 1), Sight(345, 1275, 84, 80, built.toadstool_house()),
     Sight(255, 1280, 64, 60, at(0, 0, built.toadstool_house(BLUE_CAP), .75)),
     Sight(250, 1485, 140, 76, at(0, -22, built.stone_circle())), Sight(495, 1470, 140, 140, built.great_tree()),
-    Sight(310, 1725, 130, 66, built.camp()), Sight(85, 1705, 150, 84, _POND),
+    Sight(310, 1725, 130, 66, built.camp()), Sight(395, 1735, 30, 20, plants.stump()),
+    Sight(95, 1705, 140, 130, _SPRING),
     Sight(390, 1935, 84, 80, built.toadstool_house(terrain.AMETHYST)),
 
     _sign(70, 2170, 2), Sight(200, 2245, 120, 44, built.old_bones()), _mesa(520, 2170, 130, 110),
@@ -99,12 +108,14 @@ SIGHTS = (
 
     Sight(250, 3290, 90, 50, built.igloo()), Sight(330, 3310, 44, 52, built.snowman()), _sign(70, 3130, 3),
     _peak(505, 3290, 190, 150), Sight(300, 3525, 180, 84, _RINK), _peak(60, 3510, 190, 165), _peak(150, 3530, 110, 95),
-    Sight(440, 3790, 140, 130, at(0, 0, built.ice_palace(), .92)), _peak(255, 3785, 130, 95), _peak(565, 3830, 110, 130),
+    Sight(440, 3790, 140, 130, at(0, 0, built.ice_palace(), .92)), _peak(255, 3785, 130, 95),
+    _peak(565, 3830, 110, 130),
     _peak(50, 3950, 150, 110),
 
-    _sign(120, 4290, 4), Sight(490, 4255, 130, 60, at(0, -28, terrain.lava_pool(66, 30, 2))),
-    Sight(290, 4275, 70, 44, built.hoard()), _vent(508, 4485, 130, 74), _vent(81, 4619, 230, 140),
+    _sign(205, 4275, 4), Sight(490, 4255, 130, 60, at(0, -28, terrain.lava_pool(66, 30, 2))),
+    Sight(530, 5010, 70, 44, built.hoard()), _vent(508, 4485, 130, 74), _vent(81, 4619, 230, 140),
     Sight(480, 4550, 140, 56, at(0, -26, terrain.lava_pool(72, 28, 6))), _vent(510, 4849, 170, 120),
-    Sight(235, 4810, 64, 36, at(0, 0, built.nest(), .85)), _vent(230, 5033, 150, 76),
-    Sight(70, 4985, 120, 56, at(0, -26, terrain.lava_pool(62, 27, 9))), Sight(415, 5118, 150, 130, at(0, 0, built.keep(), .92)),
+    Sight(375, 4285, 64, 40, at(0, 0, built.nest(), .85)), _vent(230, 5033, 150, 76),
+    Sight(70, 4985, 120, 56, at(0, -26, terrain.lava_pool(62, 27, 9))),
+    Sight(415, 5118, 150, 130, at(0, 0, built.keep(), .92)),
 )

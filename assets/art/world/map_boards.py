@@ -3,8 +3,8 @@ from assetkit import frame
 from art.ball_shapes import ball, special
 from art.cast import dragon, dragon_part, fox, hatchling
 from art.furniture import AMBER, BROWN, board, panel, ribbon, sunburst, well
-from art.kit import (CREAM, GLOSS, INK, RIBBON, SUN, at, box, clipped, faded, line, linear, oval, plain_text, shaded, shape,
-                     sparkle, star, text)
+from art.kit import (CREAM, GLOSS, INK, RIBBON, SUN, at, box, clipped, faded, line, linear, oval, plain_text, shaded,
+                     shape, sparkle, star, text)
 from art.world.strokes import dashed, glow, group, stem
 
 SHEET = "sprite_sheet_board_level"
@@ -31,7 +31,8 @@ def won_star(radius):
 
 
 def row(y, *colours):
-    return "".join(at(36 * (i - (len(colours) - 1) / 2), y, ball(colour), .75) for i, colour in enumerate(colours) if colour)
+    return "".join(at(36 * (i - (len(colours) - 1) / 2), y, ball(colour), .75)
+                   for i, colour in enumerate(colours) if colour)
 
 
 def arrow():
@@ -44,12 +45,12 @@ def clear_the_top():
     return (box(-180, -90, 360, 28, 0, RIBBON) + glow(0, -44, 90, "#fff1b890") + gaps
             + row(-44, "red", "red", "blue", None, None, None, "green", "yellow", "yellow")
             + row(-13, "purple", "blue", None, None, None, None, "green", "purple")
-            + at(0, 6, arrow()) + at(0, 52, ball("red"), .85) + at(-112, 84, fox("point", shadow=False), .6))
+            + at(0, 6, arrow()) + at(0, 52, ball("red"), .85) + at(-112, 78, fox("point", shadow=False), .56))
 
 
 def free_the_dragon():
     places = {"wing": (-130, -42), "nail": (-136, 14), "tail": (130, -42), "heart": (136, 14), "head": (-96, 52)}
-    return (glow(0, 0, 130, "#fff1b890") + at(8, 2, dragon(.6, "happy"), .54)
+    return (glow(0, 0, 130, "#fff1b890") + at(0, 6, dragon(.6, "happy"), .52)
             + "".join(at(x, y, dragon_part(name) + special("transparent"), .95) for name, (x, y) in places.items()))
 
 
@@ -65,7 +66,8 @@ def rescue_the_hatchlings():
     def trapped(x, colour):
         return at(x, 0, at(0, 0, hatchling(colour), .46) + special("animal"), 1.4)
 
-    return (row(-80, *["blue", "blue", "yellow", "red", "red"] * 2) + row(-49, "green", "green", *[None] * 5, "purple", "purple")
+    return (row(-80, *["blue", "blue", "yellow", "red", "red"] * 2)
+            + row(-49, "green", "green", *[None] * 5, "purple", "purple")
             + glow(0, 8, 100, "#fff1b8a0") + trapped(-118, "Red") + trapped(118, "Blue")
             + at(0, 12, hatchling("Green", "happy", 1), 1.3) + sparkle(-62, 46, 9) + sparkle(66, -30, 10))
 
@@ -77,37 +79,42 @@ def beat_the_clock():
              + line("M0-30V0L22 13", INK, 5) + oval(0, 0, 5, 5, "#f0323e", INK, 2))
     shots = "".join(at(x, y, line("M-12 22L-24 44M2 24L-8 42", "#ffffff90", 3) + ball(colour), .75)
                     for x, y, colour in ((96, 34, "blue"), (132, -30, "red")))
-    return glow(0, 0, 120, "#fff1b890") + at(0, 10, watch, turn=8) + shots + at(-114, 68, fox("hold", shadow=False), .8)
+    return (glow(0, 0, 120, "#fff1b890") + at(0, 10, watch, turn=8) + shots
+            + at(-116, 70, fox("worry", shadow=False), .8))
 
 
 # the ribbon's colour, the title, two lines that explain it, the picture
 MISSIONS = (
-    ("blue", "Clear the top", ("Pop your way up and", "open up the top row!"), clear_the_top),
+    ("blue", "Clear the top", ("Pop your way up and empty", "six places in the top row!"), clear_the_top),
     ("red", "Free the dragon", ("Drop all five of its parts", "to set the dragon free!"), free_the_dragon),
     ("purple", "Reach the score", ("Earn the target score", "before your shots run out!"), reach_the_score),
     ("green", "Rescue the babies", ("Free the baby dragons", "from their bubbles!"), rescue_the_hatchlings),
-    ("teal", "Beat the clock", ("Reach the target score", "before time runs out!"), beat_the_clock),
+    ("teal", "Beat the clock", ("Empty the whole top row", "before time runs out!"), beat_the_clock),
 )
 
 
 def mission_board(colour, title, explanation, picture):
-    sockets = "".join(at(WIDTH * (x - .5), HEIGHT * (.5 - y), socket(radius), turn=tilt) for x, y, radius, tilt in STARS)
+    sockets = "".join(at(WIDTH * (x - .5), HEIGHT * (.5 - y), socket(radius), turn=tilt)
+                      for x, y, radius, tilt in STARS)
     vignette = (box(*VIGNETTE, linear("#2a1e70", "#6c44ac"), "none") + clipped(box(*VIGNETTE, INK), picture())
                 + box(*VIGNETTE, "none", INK, 3))
     words = "".join(plain_text(0, 149 + 27 * i, said, 23, BROWN) for i, said in enumerate(explanation))
-    return (panel(WIDTH, HEIGHT, sunburst(0, -165, 190)) + at(0, HEIGHT * (.5 - NUMBER_AT) + 8, ribbon(340, colour=colour))
+    return (panel(WIDTH, HEIGHT, sunburst(0, -165, 190))
+            + at(0, HEIGHT * (.5 - NUMBER_AT) + 8, ribbon(340, colour=colour))
             + sockets + text(0, -56, title, 36, AMBER, BROWN) + at(0, 40, vignette) + words)
 
 
 def gift():
     """The tools, each with its count, over the box that they came in."""
-    tools = (("star", 1, -128, 2), ("row", 1, -76, -56), ("hammer", 3, 0, -76), ("bomb", 1, 76, -56), ("changecolor", 1, 128, 2))
+    tools = (("star", 1, -132, 26), ("row", 1, -100, -72), ("hammer", 3, 0, -98), ("bomb", 1, 100, -72),
+             ("changecolor", 1, 132, 26))
     present = (box(-50, 34, 100, 66, 7, linear("#62e8d2", "#0f8c90")) + box(-10, 34, 20, 66, 0, RIBBON, INK, 2.5)
                + box(-57, 20, 114, 24, 7, linear("#a4fff0", "#19b5a5")) + box(-12, 20, 24, 24, 0, RIBBON, INK, 2.5)
                + stem("M0 18C-40-18-44 26 0 18C40-18 44 26 0 18", "#f0405c", 6) + oval(0, 17, 8, 7, RIBBON, INK, 2.5)
                + box(-44, 50, 8, 40, 4, GLOSS, "none"))
     return oval(0, 101, 70, 9, "#6b341038") + present + "".join(
-        at(x, y, at(0, 0, special(name), 1.35) + text(14, 42, f"+{count}", 27, AMBER, BROWN)) for name, count, x, y in tools)
+        at(x, y, at(0, 0, special(name), 1.5) + text(0, 56, f"+{count}", 28, AMBER, BROWN))
+        for name, count, x, y in tools)
 
 
 def reward_board():
@@ -122,4 +129,4 @@ for number, mission in enumerate(MISSIONS, 1):
 for number, (_, _, size, lean) in enumerate(STARS, 1):
     frame(SHEET, f"star_mission{number}.png", 128, 128, at(0, 0, won_star(size), turn=lean), density=1.5)
 frame(SHEET, "board_reward.png", 460, 600, reward_board(), density=1.1)
-frame(SHEET, "avatar_ball_reward.png", 350, 240, gift(), density=1.25)
+frame(SHEET, "avatar_ball_reward.png", 360, 290, gift(), density=1.25)

@@ -81,7 +81,7 @@ def standing(x, y, width, height):
 
 
 KEPT_CLEAR = ([road.placed(road.DRESSED_BOX, button) for button in road.BUTTONS]
-              + [standing(sight.x, sight.y - 6, sight.width, sight.height * .7) for sight in SIGHTS])
+              + [standing(sight.x, sight.y - 6, sight.width, sight.height * .9) for sight in SIGHTS])
 
 
 def growth(index, land):
@@ -93,6 +93,7 @@ def growth(index, land):
         scale = rng.uniform(.7, .95) + .25 * outwards
         radius, height = radius * scale, height * scale
         if (rng.random() < .35 + outwards
+                and y + height * .6 < BORDERS[index + 1].height_at(x) - BORDER_CLEARANCE / 2
                 and all(from_road(x, y + height * share) > ROAD_WIDTH / 2 + radius for share in (0, .6))
                 and not any(road.overlap(standing(x, y, radius * 1.5, height * .9), kept) for kept in KEPT_CLEAR)
                 and all(np.hypot(x - px, (y - py) * 1.2) > radius * 1.35 for px, py in planted)):
@@ -122,7 +123,8 @@ def declare_pages():
     flat = [thing for things in of_each_land(litter) for thing in things]
     upright = [thing for things in of_each_land(growth) for thing in things]
     upright += [(sight.y, at(sight.x, -sight.y, sight.drawing)) for sight in SIGHTS]
-    sides = box(0, 0, road.WIDTH, PAGE, 0, linear(INK + "48", (.14, INK + "00"), (.86, INK + "00"), INK + "48", to=(1, 0)),
+    sides = box(0, 0, road.WIDTH, PAGE, 0, linear(INK + "48", (.14, INK + "00"), (.86, INK + "00"), INK + "48",
+                                                  to=(1, 0)),
                 "none")
     for page in range(PAGES):
         low, high = (page - 1) * PAGE, page * PAGE

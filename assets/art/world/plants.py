@@ -91,7 +91,8 @@ def prickly_pear():
 def palm():
     frond = solid("M0 0Q18-20 38 4L29 0 27 4 20-1 17 3 11-2Z", LIME, 1.5)
     leaves = "".join(at(0, 0, frond, (side, 1), side * turn) for turn in (24, -14, -54) for side in (1, -1))
-    return (shadow(20) + solid("M-6 1Q-7-30 5-56L11-54Q2-28 6 1Z", BARK) + line("M-5-12h9M-4-24l7 1M-1-36l6 2", BARK[2], 1.2)
+    return (shadow(20) + solid("M-6 1Q-7-30 5-56L11-54Q2-28 6 1Z", BARK)
+            + line("M-5-12h9M-4-24l7 1M-1-36l6 2", BARK[2], 1.2)
             + at(8, -56, leaves + oval(-3, 4, 4, 4, BARK[1], INK, 1.2) + oval(4, 5, 4, 4, BARK[1], INK, 1.2)))
 
 

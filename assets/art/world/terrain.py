@@ -136,9 +136,10 @@ def drift(width):
 def cloud(width, top, bottom, seed=1):
     """Heaped on a flat underside."""
     rng = random.Random(seed)
-    heaps = "".join(f"M{(x - r) * width:.1f} 0a{r * width:.1f} {r * width * rng.uniform(.7, 1):.1f} 0 0 1 "
-                    f"{2 * r * width:.1f} 0Z" for x, r in ((-.38, .12), (-.2, .19), (.04, .26), (.27, .17), (.42, .09)))
-    return patch(heaps, linear(top, bottom))
+    heaps = "".join(f"A{width * .1:.1f} {width * .09:.1f} 0 0 1 {(x + rng.uniform(-.02, .02)) * width:.1f} "
+                    f"{-y * width:.1f}" for x,
+                    y in ((-.36, .06), (-.19, .13), (.04, .16), (.2, .1), (.36, .05), (.5, 0)))
+    return patch(f"M{-width / 2} 0{heaps}Q0 {width * .05} {-width / 2} 0Z", linear(top, bottom))
 
 
 def smoke(colour, seed=1):

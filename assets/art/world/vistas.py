@@ -1,13 +1,15 @@
 """The five lands as they are seen behind the field, from the top left of a picture 576 x 1280.
 
-A vista hangs from the top of the window, and the pots cut it off near 550, 800 or 1060 as the window is short,
+A vista hangs from the top of the window, and the pots cut it off near 500, 750 or 1000 as the window is short,
 middling or tall. So its skyline lies above the first cut, and each stretch below has something of its own.
 """
+import math
 import random
+from itertools import cycle
 
 from art.kit import at, box, faded, line, linear, oval, polygon, radial, shape, sparkle
 from art.world import landmarks, plants, terrain
-from art.world.strokes import glow, group, hazed, patch, puff, swell, trail
+from art.world.strokes import blob, glow, group, hazed, patch, puff, swell, trail
 
 WIDTH, HEIGHT = 576, 1280
 ACROSS = range(-12, WIDTH + 13, 12)
@@ -22,12 +24,14 @@ def stars(count, lowest, seed):
     rng = random.Random(seed)
     dots = "".join(oval(rng.uniform(0, WIDTH), rng.triangular(0, lowest, 0), size, size, "#ffffff")
                    for size in [rng.uniform(.5, 1.4) for _ in range(count)])
-    return faded(.55, dots + "".join(sparkle(rng.uniform(30, 546), rng.uniform(20, lowest * .7), 4.5) for _ in range(6)))
+    return faded(.55, dots + "".join(sparkle(rng.uniform(30, 546), rng.uniform(20, lowest * .7), 4.5)
+                                     for _ in range(6)))
 
 
 def motes(count, top, bottom, colour, seed):
     rng = random.Random(seed)
-    return "".join(glow(rng.uniform(20, 556), rng.uniform(top, bottom), rng.uniform(2.5, 6), colour) for _ in range(count))
+    return "".join(glow(rng.uniform(20, 556), rng.uniform(top, bottom), rng.uniform(2.5, 6), colour)
+                   for _ in range(count))
 
 
 def clouds(top, bottom, *places):
@@ -39,27 +43,37 @@ def mist(y, colour, depth=70):
     return box(0, y - depth, WIDTH, 2 * depth, 0, linear(clear, colour, clear), "none")
 
 
-def hill(y, roll, rim, top, bottom, length=520):
-    """Ground from a rolling crest near `y` down to the foot of the picture."""
-    rise = swell(y, roll, length)
-    crest = [(x, y + rise(x)) for x in ACROSS]
+def crest_at(x, y, roll):
+    return y + swell(y, roll, 520)(x)
+
+
+def hill(y, roll, rim, top, bottom):
+    """Ground from a rolling crest near `y` down to the foot of the picture, dappled more broadly as it comes near."""
+    rng = random.Random(y)
+    crest = [(x, crest_at(x, y, roll)) for x in ACROSS]
+    dapples = "".join(at(x, crest_at(x, y, roll) + depth, patch(blob(size, size * .14, x, .3), wash))
+                      for x, wash in zip(range(0, WIDTH, 16), cycle((rim + "16", "#1a0b3314")))
+                      for depth in [rng.uniform(18, 300)] for size in [rng.uniform(14, 34) + depth * .16])
     fill = linear(top, (170 / (HEIGHT - y), bottom), bottom)
-    return patch(polygon(crest + [(WIDTH + 12, HEIGHT), (-12, HEIGHT)]), fill) + line(trail(crest), rim, 2.5)
+    return (patch(polygon(crest + [(WIDTH + 12, HEIGHT), (-12, HEIGHT)]), fill) + dapples
+            + line(trail(crest), rim + "b0", 2))
 
 
-def strewn(drawings, count, top, bottom, scale):
+def strewn(drawings, count, top, bottom, scale, across=(0, WIDTH)):
+    left, right = across
     rng = random.Random(top)
-    return group(*((WIDTH * (i + rng.random()) / count, rng.uniform(top, bottom), rng.choice(drawings),
+    return group(*((left + (right - left) * (i + rng.random()) / count, rng.uniform(top, bottom), rng.choice(drawings),
                     scale * rng.uniform(.75, 1.2)) for i in range(count)))
 
 
-def stream(x, top, bottom, fill, bank):
-    """It widens as it winds towards the viewer."""
-    sway = swell(top, 1, 260)
-    reach = [(y, (y - top) / (bottom - top)) for y in range(top, bottom + 1, 8)]
-    left, right = ([(x + sway(y) * (30 + 150 * near) + side * (3 + 80 * near), y) for y, near in reach] for side in (-1, 1))
+def stream(x, top, fill, bank):
+    """It comes over a crest at (x, top) and widens as it winds towards the viewer."""
+    reach = [(y, (y - top) / (HEIGHT - top)) for y in range(math.ceil(top), HEIGHT + 4, 4)]
+    left, right = ([(x + math.sin(15 * near ** .7) * (22 + 110 * near) + side * (12 + 150 * near), y)
+                    for y, near in reach]
+                   for side in (-1, 1))
     glints = "".join(f"M{a + (b - a) * (.15 + y * 7 % 11 / 22):.0f} {y}h{(b - a) * .2:.0f}"
-                     for (a, y), (b, _) in zip(left[2::2], right[2::2]))
+                     for (a, y), (b, _) in zip(left[3::5], right[3::5]))
     return shape(polygon(left + right[::-1]), fill, bank, 4) + line(glints, "#ffffff48", 2)
 
 
@@ -76,12 +90,16 @@ def meadow():
             + hill(570, 18, "#b488c0", "#4c5ca4", "#3c548c")
             + hazed("#484c98", .55, at(478, 622, landmarks.windmill(), .85) + strewn(trees, 9, 600, 622, .5))
             + hill(640, 24, "#88a4b4", "#387890", "#28607c")
-            + hazed("#30508c", .45, group((96, 700, landmarks.cottage(), .8), (36, 690, trees[0], .9),
-                                          (166, 690, trees[1], .7), (540, 716, trees[1], .9), (400, 706, landmarks.fence(7), .7)))
-            + glow(107, 687, 18, "#ffd24ac0") + hill(750, 22, "#78c098", "#308c78", "#20646c")
-            + stream(310, 776, 1280, linear("#c888c0", (.3, "#6868c0"), "#34449c"), "#1c5464")
-            + hazed("#204c74", .42, strewn(blooms, 26, 790, 800, .8) + group(
-                (40, 900, trees[0], 1.9), (540, 940, plants.tree(plants.BLOSSOM, 3), 2.1), (122, 912, landmarks.sheep(), 1.1),
+            + hazed("#30508c", .36, group(
+                (206, 680, landmarks.cottage(), .7), (46, 690, trees[0], .9), (150, 676, trees[1], .7),
+                (540, 716, trees[1], .9), (400, 706, landmarks.fence(7), .7), (384, 722, landmarks.sheep(), .6),
+                (424, 726, landmarks.sheep(), .6)))
+            + glow(216, 669, 16, "#ffd24ac0") + hill(750, 22, "#78c098", "#308c78", "#20646c")
+            + stream(310, crest_at(310, 750, 22), linear("#c888c0", (.3, "#6868c0"), "#34449c"), "#1c5464")
+            + hazed("#204c74", .42, strewn(blooms, 14, 790, 900, 1.1, (20, 200))
+                    + strewn(blooms, 12, 785, 900, 1.1, (400, 560)) + group(
+                (40, 900, trees[0], 1.9), (540, 940, plants.tree(plants.BLOSSOM, 3), 2.1),
+                        (122, 912, landmarks.sheep(), 1.1),
                 (70, 1010, trees[2], 1.8), (500, 1030, plants.reeds(), 1.6), (60, 960, landmarks.fence(7), 1.2)))
             + motes(22, 620, 1080, "#f4ff90e0", 1))
 
@@ -89,8 +107,9 @@ def meadow():
 def _trunk(x, width, foot, colour, rim):
     half, lean = width / 2, (x * 7 % 5 - 2) * width * .2
     bough = f"M{x} {foot * .42}q{lean * 2} {-width} {lean * 4 + width} {-width * 3.5}"
-    left = f"M{x - width * 1.15} {foot}C{x - half} {foot - width * .7} {x - half * .8} {foot * .8} {x - half + lean} -10"
-    right = f"h{width}C{x + half * .8} {foot * .8} {x + half} {foot - width * .7} {x + width * 1.15} {foot}"
+    knee = foot - width * .7
+    left = f"M{x - width * 1.15} {foot}C{x - half} {knee} {x - half * .8} {foot * .8} {x - half + lean} -10"
+    right = f"h{width}C{x + half * .8} {foot * .8} {x + half} {knee} {x + width * 1.15} {foot}"
     furrows = "".join(f"M{x + half * side + lean * (1 - y / foot):.0f} {y}q3 30 0 70"
                       for y, side in zip(range(60, foot - 110, 75), (-.4, .3, 0, .5, -.2) * 3))
     return (line(bough, colour, width * .26) + patch(f"{left}{right}q{-width} {width * .3} {-width * 2.3} 0Z",
@@ -113,11 +132,13 @@ def forest():
     undergrowth = [plants.fern(plants.FIR), plants.bush(plants.FIR), plants.fern(plants.MOSS)]
     lamp = glow(0, -16, 44, "#5cfff090") + plants.toadstool(plants.BLUE_CAP)
     return (sky(540, "#071c2c", "#0c3040", "#144c54", "#2c8070") + glow(310, 470, 260, "#a0f0b070")
-            + trunks(13, 540, "#1c6062", "#287068", 62, 136, 203, 264, 362, 419, 486) + hill(520, 10, "#58a888", "#2c7c6c", "#1c5c58")
+            + trunks(13, 540, "#1c6062", "#287068", 62, 136, 203, 264, 362, 419, 486)
+            + hill(520, 10, "#58a888", "#2c7c6c", "#1c5c58")
             + mist(520, "#88e0b850") + trunks(28, 620, "#124650", "#206860", 109, 222, 401, 473)
             + _canopy(130, "#0d3842", 1) + hill(618, 12, "#48a078", "#1f6c58", "#144c48")
             + hazed("#164c50", .6, strewn(undergrowth, 20, 622, 640, .9)) + beams
-            + hazed("#124448", .42, at(410, 716, landmarks.toadstool_house(), .9) + at(200, 700, landmarks.stone_circle(), .8))
+            + hazed("#124448", .3, at(410, 716, landmarks.toadstool_house(), .9)
+                    + at(200, 700, landmarks.stone_circle(), .8))
             + glow(420, 700, 20, "#ffd24ac0") + hill(770, 16, "#3c9468", "#185c48", "#0e3c3c")
             + trunks(66, 810, "#0c2834", "#245450", 34, 548) + _canopy(20, "#08222e", 2)
             + hazed("#0c3038", .4, at(300, 950, terrain.pool(150, 54, terrain.WATER, 4) + group(
@@ -132,18 +153,19 @@ def canyon():
     def mesas(y, *places):
         return group(*((x, y, terrain.mesa(w, h)) for x, w, h in places))
 
-    scrub = [plants.prickly_pear(), terrain.boulder(terrain.SANDSTONE), terrain.pebbles(terrain.SANDSTONE), plants.tuft("#b88838")]
+    scrub = [plants.prickly_pear(), terrain.boulder(terrain.SANDSTONE), terrain.pebbles(terrain.SANDSTONE),
+             plants.tuft("#b88838")]
     return (sky(530, "#22103c", "#451a54", "#7c2858", "#c04c50", "#f89c54") + stars(60, 260, 3)
             + glow(270, 470, 270, "#ffc06098") + oval(270, 462, 78, 78, linear("#ffdc98d0", "#ff9858d0"))
             + clouds("#a03c68a0", "#f0805880", (150, 400, 220), (440, 340, 190), (360, 462, 150))
-            + hazed("#c05c60", .72, mesas(530, (170, 130, 62), (400, 160, 84), (325, 44, 52)))
+            + hazed("#a8445c", .7, mesas(530, (170, 130, 62), (400, 160, 84), (325, 44, 52)))
             + hill(522, 6, "#ffb070", "#c8685c", "#98445a")
-            + hazed("#80305c", .6, mesas(590, (50, 230, 200), (530, 200, 230), (150, 60, 110)))
+            + hazed("#5c1c50", .56, mesas(590, (50, 230, 200), (530, 200, 230), (150, 60, 110)))
             + hill(596, 16, "#f09868", "#ac5454", "#7c3450")
-            + hazed("#70305c", .5, at(390, 690, terrain.arch(), 1.25) + at(200, 660, landmarks.pyramid(), .55)
+            + hazed("#541c4c", .4, at(390, 690, terrain.arch(), 1.25) + at(200, 660, landmarks.pyramid(), .55)
                     + strewn([plants.cactus()], 6, 660, 690, .5))
             + hill(716, 24, "#e8885c", "#9c4848", "#682c48")
-            + hazed("#50204c", .5, group((66, 790, plants.cactus(), 1.8), (520, 800, terrain.mesa(130, 120)))
+            + hazed("#3c1440", .42, group((66, 790, plants.cactus(), 1.8), (520, 800, terrain.mesa(130, 120)))
                     + strewn(scrub, 7, 770, 810, .9))
             + hill(880, 30, "#d87850", "#883c44", "#502040")
             + hazed("#441c44", .48, group((290, 965, landmarks.old_bones(), 1.3), (510, 1010, plants.cactus(), 2.4))
@@ -173,7 +195,8 @@ def ice():
                                           (300, 860, terrain.pool(160, 44, terrain.FROZEN, 5)),
                                           (340, 862, landmarks.penguin(), 1.3), (368, 868, landmarks.penguin(), .9)))
             + hill(940, 24, "#c4e4ff", "#7098d8", "#3858a4")
-            + hazed("#284890", .35, group((100, 1010, landmarks.igloo(), 1.4), (500, 1010, terrain.crystals(terrain.GLACIER), 2.4),
+            + hazed("#284890", .35, group((230, 985, landmarks.igloo(), 1.1),
+                                          (500, 1010, terrain.crystals(terrain.GLACIER), 2.4),
                                           (400, 1040, terrain.drift(60))))
             + motes(70, 300, 1100, "#ffffffe0", 4))
 
@@ -183,7 +206,8 @@ def volcano():
         return group(*((x, y, terrain.volcano(w, h)) for x, w, h in places))
 
     plume = "".join(at(330 - i * i * 4.5, 372 - 46 * i,
-                       patch(puff(34 + 19 * i, 24 + 9 * i, i, 11), radial("#8c3444", "#381838", centre=(.6, 1), radius=.9)))
+                       patch(puff(34 + 19 * i, 24 + 9 * i, i, 11),
+                             radial("#8c3444", "#381838", centre=(.6, 1), radius=.9)))
                     for i in range(6, -1, -1))
     rubble = [terrain.boulder(terrain.BASALT), terrain.fissure(1), terrain.fissure(4), terrain.pebbles(terrain.BASALT)]
     snag = plants.dead_tree(plants.CHARRED)
@@ -192,12 +216,13 @@ def volcano():
             + hazed("#6c2038", .68, cones(560, (50, 280, 105), (560, 240, 120)) + at(140, 545, landmarks.keep(), .55))
             + hazed("#401430", .3, cones(620, (330, 480, 215))) + mist(630, "#ff5a1f48")
             + hill(636, 12, "#e0603c", "#4c2040", "#301634")
-            + stream(335, 648, 1280, linear("#ffb83a", (.2, "#f06a24"), "#c03020"), "#7a2430") + glow(320, 860, 280, "#ff5a1f38")
-            + hazed("#281030", .35, group((50, 740, terrain.mesa(130, 130, terrain.BASALT)), (150, 720, snag, .9),
-                                          (540, 770, terrain.mesa(120, 170, terrain.BASALT)), (50, 990, snag, 2.4),
-                                          (530, 960, terrain.crystals(terrain.EMBER), 2), (120, 800, rubble[1], 1.4),
-                                          (40, 850, terrain.crystals(terrain.AMETHYST), 1.3), (500, 850, rubble[2], 1.6),
-                                          (540, 1050, rubble[0], 2.2), (100, 1050, rubble[0], 1.5), (460, 700, rubble[3])))
+            + stream(335, crest_at(335, 636, 12), linear("#ffb83a", (.2, "#f06a24"), "#c03020"), "#7a2430")
+            + glow(320, 860, 280, "#ff5a1f38")
+            + hazed("#281030", .35, group(
+                (50, 740, terrain.mesa(130, 130, terrain.BASALT)), (150, 720, snag, .9), (50, 990, snag, 2.4),
+                (540, 770, terrain.mesa(120, 170, terrain.BASALT)), (530, 960, terrain.crystals(terrain.EMBER), 2),
+                (40, 850, terrain.crystals(terrain.AMETHYST), 1.3), (120, 800, rubble[1], 1.4),
+                (500, 850, rubble[2], 1.6), (150, 880, rubble[0], 1.2), (460, 700, rubble[3])))
             + motes(50, 260, 1080, "#ffa040f0", 5))
 
 
