@@ -80,7 +80,7 @@ def beat_the_clock():
     shots = "".join(at(x, y, line("M-12 22L-24 44M2 24L-8 42", "#ffffff90", 3) + ball(colour), .75)
                     for x, y, colour in ((96, 34, "blue"), (132, -30, "red")))
     return (glow(0, 0, 120, "#fff1b890") + at(0, 10, watch, turn=8) + shots
-            + at(-116, 70, fox("worry", shadow=False), .8))
+            + at(-108, 70, fox("worry", shadow=False), .75))
 
 
 # the ribbon's colour, the title, two lines that explain it, the picture

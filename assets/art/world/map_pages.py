@@ -81,6 +81,8 @@ def standing(x, y, width, height):
 
 
 KEPT_CLEAR = ([road.placed(road.DRESSED_BOX, button) for button in road.BUTTONS]
+              + [standing(stop.x + (road.STAND_RIGHT if stop.right else road.STAND_LEFT), stop.y, 24, 8)
+                 for stop in road.stops()]
               + [standing(sight.x, sight.y - 6, sight.width, sight.height * .9) for sight in SIGHTS])
 
 

@@ -88,7 +88,7 @@ def meadow():
             + hazed("#8c5cb4", .68, peaks) + hill(516, 16, "#e898b0", "#7c58b0", "#5c4c9c")
             + hazed("#54489c", .8, strewn([plants.pine(plants.FIR)], 30, 556, 574, .42))
             + hill(570, 18, "#b488c0", "#4c5ca4", "#3c548c")
-            + hazed("#484c98", .55, at(478, 622, landmarks.windmill(), .85) + strewn(trees, 9, 600, 622, .5))
+            + hazed("#484c98", .55, at(478, 622, landmarks.windmill(), .85) + strewn(trees, 7, 600, 622, .5, (0, 420)))
             + hill(640, 24, "#88a4b4", "#387890", "#28607c")
             + hazed("#30508c", .36, group(
                 (206, 680, landmarks.cottage(), .7), (46, 690, trees[0], .9), (150, 676, trees[1], .7),
@@ -163,10 +163,10 @@ def canyon():
             + hazed("#5c1c50", .56, mesas(590, (50, 230, 200), (530, 200, 230), (150, 60, 110)))
             + hill(596, 16, "#f09868", "#ac5454", "#7c3450")
             + hazed("#541c4c", .4, at(390, 690, terrain.arch(), 1.25) + at(200, 660, landmarks.pyramid(), .55)
-                    + strewn([plants.cactus()], 6, 660, 690, .5))
+                    + strewn([plants.cactus()], 2, 660, 690, .5, (40, 150)))
             + hill(716, 24, "#e8885c", "#9c4848", "#682c48")
             + hazed("#3c1440", .42, group((66, 790, plants.cactus(), 1.8), (520, 800, terrain.mesa(130, 120)))
-                    + strewn(scrub, 7, 770, 810, .9))
+                    + strewn(scrub, 6, 770, 840, .9, (110, 430)))
             + hill(880, 30, "#d87850", "#883c44", "#502040")
             + hazed("#441c44", .48, group((290, 965, landmarks.old_bones(), 1.3), (510, 1010, plants.cactus(), 2.4))
                     + strewn(scrub, 8, 1000, 1070, 1.6)))
@@ -216,12 +216,12 @@ def volcano():
             + hazed("#6c2038", .68, cones(560, (50, 280, 105), (560, 240, 120)) + at(140, 545, landmarks.keep(), .55))
             + hazed("#401430", .3, cones(620, (330, 480, 215))) + mist(630, "#ff5a1f48")
             + hill(636, 12, "#e0603c", "#4c2040", "#301634")
-            + stream(335, crest_at(335, 636, 12), linear("#ffb83a", (.2, "#f06a24"), "#c03020"), "#7a2430")
+            + stream(335, crest_at(335, 636, 12), linear("#f89830", (.14, "#c84424"), "#7c1c28"), "#7a2430")
             + glow(320, 860, 280, "#ff5a1f38")
             + hazed("#281030", .35, group(
                 (50, 740, terrain.mesa(130, 130, terrain.BASALT)), (150, 720, snag, .9), (50, 990, snag, 2.4),
                 (540, 770, terrain.mesa(120, 170, terrain.BASALT)), (530, 960, terrain.crystals(terrain.EMBER), 2),
-                (40, 850, terrain.crystals(terrain.AMETHYST), 1.3), (120, 800, rubble[1], 1.4),
+                (100, 770, terrain.crystals(terrain.AMETHYST), 1.1), (160, 820, rubble[1], 1.4),
                 (500, 850, rubble[2], 1.6), (150, 880, rubble[0], 1.2), (460, 700, rubble[3])))
             + motes(50, 260, 1080, "#ffa040f0", 5))
 
