@@ -125,8 +125,8 @@ def reward_board():
 
 for number, mission in enumerate(MISSIONS, 1):
     frame(SHEET, f"board_map_mission{number}.png", WIDTH + 2 * OVERHANG, HEIGHT + 2 * OVERHANG, mission_board(*mission),
-          density=1.1, size=(WIDTH, HEIGHT))
+          density=1.04, size=(WIDTH, HEIGHT))
 for number, (_, _, size, lean) in enumerate(STARS, 1):
     frame(SHEET, f"star_mission{number}.png", 128, 128, at(0, 0, won_star(size), turn=lean), density=1.5)
-frame(SHEET, "board_reward.png", 460, 600, reward_board(), density=1.1)
+frame(SHEET, "board_reward.png", 460, 600, reward_board(), density=1.04)
 frame(SHEET, "avatar_ball_reward.png", 360, 290, gift(), density=1.25)
