@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+bool isSoundOn();
+bool isMusicOn();
+
+// Each of these is silent while its switch is off.
+void playSound(const std::string& file);
+void playVoice(const std::string& file);  // at most one a second
+void playClick();
+void playBoardSound();
+void playMusic(const std::string& file);  // in place of what is playing, from its start

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+struct sqlite3;
+
+namespace engine {
+
+// Texts by key, in one SQLite file. A value is on disk when set() returns. Trouble with the file is logged and the
+// store carries on: a damaged file is moved aside, and one that cannot be written leaves the values in memory.
+class Store {
+public:
+    Store();                                  // in the platform's data folder
+    explicit Store(const std::string& file);  // an empty name keeps nothing
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+    ~Store();
+
+    std::string get(const std::string& key) const;  // empty when missing
+    void set(const std::string& key, const std::string& value);
+    const std::map<std::string, std::string>& all() const { return values; }
+
+private:
+    int open();
+    void close();
+    bool moveAside();
+    void giveUp(int error);
+
+    std::string path;
+    sqlite3* database = nullptr;
+    bool failing = false;
+    std::map<std::string, std::string> values;
+};
+
+Store& store();
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <pugixml.hpp>
+#include <string>
+
+namespace engine {
+
+// Throws DataError, with the line, when the file is missing or is not XML.
+pugi::xml_document readXml(const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/platform/Platform.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/platform/Application.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlDisplay.h"
+
+namespace engine {
+namespace {
+
+std::string folderOfThisLibrary() {
+    Dl_info library{};
+    dladdr(reinterpret_cast<void*>(&resetPlatform), &library);
+    std::error_code ignored;
+    return std::filesystem::canonical(library.dli_fname, ignored).parent_path();
+}
+
+std::string userDataFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder{SDL_GetPrefPath("", VOSSARY_DATA_FOLDER_NAME), SDL_free};
+    if (!folder) logWarning("Progress will not be saved: %s", SDL_GetError());
+    return folder ? folder.get() : "";
+}
+
+}  // namespace
+
+Application* Application::instance = nullptr;
+
+int64_t WallClock::milliseconds() const {
+    using namespace std::chrono;
+    return duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+Platform::Platform()
+    : clock(std::make_unique<WallClock>()),
+      log([](LogLevel, const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }),
+      assetFolder(folderOfThisLibrary() + "/assets") {}
+
+// Never destroyed: a host that exits without shutDown() may still have textures on its display.
+Platform& platform() {
+    static auto* instance = new Platform;
+    return *instance;
+}
+
+void resetPlatform() { platform() = Platform(); }
+
+Audio& audio() {
+    if (!platform().audio) platform().audio = openSoundCard();
+    return *platform().audio;
+}
+
+WallClock& wallClock() { return *platform().clock; }
+
+const std::string& writableFolder() {
+    if (!platform().dataFolder) platform().dataFolder = userDataFolder();
+    return *platform().dataFolder;
+}
+
+bool callHost(const HostCall& call) { return platform().host && platform().host->call(call); }
+
+void openWindow(const WindowSettings& settings) { platform().display = std::make_unique<SdlDisplay>(settings); }
+
+}  // namespace engine
