@@ -24,13 +24,17 @@ public:
     int getNumberToolHammer() const { return numberToolHammer; }
     void setNumberToolHammer(int value) { save("numberToolHammer", numberToolHammer = value); }
     int getNumberToolBallSpecicalStar() const { return numberToolBallSpecicalStar; }
-    void setNumberToolBallSpecicalStar(int value) { save("numberToolBallSpecicalStar", numberToolBallSpecicalStar = value); }
+    void setNumberToolBallSpecicalStar(int value) {
+        save("numberToolBallSpecicalStar", numberToolBallSpecicalStar = value);
+    }
     int getNumberToolBallExploreRow() const { return numberToolBallExploreRow; }
     void setNumberToolBallExploreRow(int value) { save("numberToolBallExploreRow", numberToolBallExploreRow = value); }
     int getNumberToolBallBomb() const { return numberToolBallBomb; }
     void setNumberToolBallBomb(int value) { save("numberToolBallBomb", numberToolBallBomb = value); }
     int getNumberToolBallChangeColor() const { return numberToolBallChangeColor; }
-    void setNumberToolBallChangeColor(int value) { save("numberToolBallChangeColor", numberToolBallChangeColor = value); }
+    void setNumberToolBallChangeColor(int value) {
+        save("numberToolBallChangeColor", numberToolBallChangeColor = value);
+    }
     int getPosMCAtLevel() const { return posMCAtLevel; }
     void setPosMCAtLevel(int value) { save("posMCAtLevel", posMCAtLevel = value); }
     int getLevelCompleted() const { return levelCompleted; }
@@ -68,13 +72,13 @@ private:
     int gold = 0;
     int life = 0;
     int endTime = 0;  // when the map last stored the lives countdown, in seconds since 1970
-    int second = 0;  // what was left of the countdown then
+    int second = 0;   // what was left of the countdown then
     int numberToolHammer = 0;
     int numberToolBallSpecicalStar = 0;
     int numberToolBallExploreRow = 0;
     int numberToolBallBomb = 0;
     int numberToolBallChangeColor = 0;
-    int posMCAtLevel = 0;  // where the fox stands on the map
+    int posMCAtLevel = 0;    // where the fox stands on the map
     int levelCompleted = 0;  // the highest unlocked level
     int bestScore = 0;
     int music = 0;

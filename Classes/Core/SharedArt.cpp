@@ -10,12 +10,14 @@ void setSheetKey() {
 }
 
 void registerHomeArt() {
-    for (const char* sheet : {"sprite_sheet_start_menu.plist", "sprite_sheet_pakrit.plist", "sprite_sheet_batchnode.plist",
-                              "processingBatchNode.plist", "sprite_sheet_board_start_menu.plist", "sprite_sheet_board1.plist",
-                              "sprite_sheet_board2.plist", "sprite_sheet_button.plist", "sprite_sheet1.plist"}) {
+    for (const char* sheet :
+         {"sprite_sheet_start_menu.plist", "sprite_sheet_pakrit.plist", "sprite_sheet_batchnode.plist",
+          "processingBatchNode.plist", "sprite_sheet_board_start_menu.plist", "sprite_sheet_board1.plist",
+          "sprite_sheet_board2.plist", "sprite_sheet_button.plist", "sprite_sheet1.plist"}) {
         frames().addSheet(sheet);
     }
-    for (const char* file : {"Effects/MainMenu.ExportJson", "Effects/Taskboard.ExportJson", "Effects/GeneralAnimation.ExportJson"}) {
+    for (const char* file :
+         {"Effects/MainMenu.ExportJson", "Effects/Taskboard.ExportJson", "Effects/GeneralAnimation.ExportJson"}) {
         armatures().addFile(file);
     }
 }

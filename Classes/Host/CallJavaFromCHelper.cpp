@@ -7,7 +7,9 @@ using engine::callHost;
 const char* const AppActivityClassName = "tolvane/marlow/AppActivity";
 const char* const ShareClassName = "tolvane/marlow/Share";
 
-void CallJavaFromCHelper::loadRewardInterstitial() { callHost({AppActivityClassName, "loadRewardInterstitial", "()V"}); }
+void CallJavaFromCHelper::loadRewardInterstitial() {
+    callHost({AppActivityClassName, "loadRewardInterstitial", "()V"});
+}
 
 void CallJavaFromCHelper::displayRewardInterstitial() {
     callHost({AppActivityClassName, "displayRewardInterstitial", "()V"});

@@ -19,7 +19,8 @@ void Firebase::logCustomEventWithParam(const std::string& name, const std::strin
 }
 
 void Firebase::JNI_logCustomEventWithParam(const std::string& name, const std::string& param) {
-    callHost({LogFirebaseClassName, "logCustomEventWithParam", "(Ljava/lang/String;Ljava/lang/String;)V", {name, param}});
+    callHost(
+        {LogFirebaseClassName, "logCustomEventWithParam", "(Ljava/lang/String;Ljava/lang/String;)V", {name, param}});
 }
 
 void Firebase::logEventRateApp(const std::string& source) {
@@ -42,9 +43,7 @@ void Firebase::logEventViewAds() {
     if (shouldLog()) JNI_logEventViewAds();
 }
 
-void Firebase::JNI_logEventViewAds() {
-    callHost({LogFirebaseClassName, "logEventViewAds", "()V"});
-}
+void Firebase::JNI_logEventViewAds() { callHost({LogFirebaseClassName, "logEventViewAds", "()V"}); }
 
 void Firebase::logEventMoreGame(const std::string& game) {
     if (shouldLog()) JNI_logEventMoreGame(game);

@@ -27,7 +27,8 @@ void showBoardResult() { engine::post(kGameplayShowBoardResult); }
 void interstitialAdsAvailable() {
     engine::logLine("interstitialAdsAvailable");
     DataAds::getInstance()->setVideoAvailable(true);
-    tellCurrentScene({"CHOOSELEVEL_ONADSLOADED", kChooseLevelOnAdsLoaded}, {"GAMEPLAY_ONADSLOADED", kGameplayOnAdsLoaded});
+    tellCurrentScene({"CHOOSELEVEL_ONADSLOADED", kChooseLevelOnAdsLoaded},
+                     {"GAMEPLAY_ONADSLOADED", kGameplayOnAdsLoaded});
 }
 
 void interstitialAdsCompleted() {

@@ -44,7 +44,8 @@ Action* makeBoardPopIn() {
 Action* makeButtonJelly() {
     constexpr float kBeat = 0.15f;
     return act::sequence({act::scaleTo(kBeat, 1.2f, 0.9f), act::scaleTo(kBeat, 0.85f, 1.15f),
-                          act::scaleTo(kBeat, 1.15f, 0.85f), act::scaleTo(kBeat, 0.95f, 1.05f), act::scaleTo(kBeat, 1)});
+                          act::scaleTo(kBeat, 1.15f, 0.85f), act::scaleTo(kBeat, 0.95f, 1.05f),
+                          act::scaleTo(kBeat, 1)});
 }
 
 void wobble(Menu* menu, const Action* jelly) {
@@ -69,7 +70,8 @@ Node* makeListRow(const ButtonLook& look) {
 
 ListView* addGoldList(Node* board, ListView::Listener listener) {
     constexpr float kItemGap = 14;
-    auto* list = make<ListView>(Size{board->size().width, board->size().height * 0.7f}, kItemGap, ListView::Align::Centre);
+    auto* list =
+        make<ListView>(Size{board->size().width, board->size().height * 0.7f}, kItemGap, ListView::Align::Centre);
     list->setAnchor({0.5f, 0});
     list->setTag(kTagGoldList);
     list->setListener(std::move(listener));

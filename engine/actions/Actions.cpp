@@ -49,7 +49,8 @@ class Sequence : public Action {
 public:
     static constexpr int kForever = -1;
 
-    Sequence(const std::vector<Action*>& actions, int timesOver) : steps(actions.begin(), actions.end()), times(timesOver) {}
+    Sequence(const std::vector<Action*>& actions, int timesOver)
+        : steps(actions.begin(), actions.end()), times(timesOver) {}
 
     Action* clone() const override {
         std::vector<Action*> clones;

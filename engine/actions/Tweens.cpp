@@ -36,7 +36,8 @@ T between(T from, T to, float progress) {
 float nothingYet(Node&) { return 0; }
 
 IntervalAction* fadeTo(float seconds, float opacity) {
-    return tween(seconds, &Node::opacity, [=](Node& node, float from, float t) { node.setOpacity(between(from, opacity, t)); });
+    return tween(seconds, &Node::opacity,
+                 [=](Node& node, float from, float t) { node.setOpacity(between(from, opacity, t)); });
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ IntervalAction* delay(float seconds) {
 }
 
 IntervalAction* moveTo(float seconds, Vec2 position) {
-    return tween(seconds, &Node::position, [=](Node& node, Vec2 from, float t) { node.setPosition(between(from, position, t)); });
+    return tween(seconds, &Node::position,
+                 [=](Node& node, Vec2 from, float t) { node.setPosition(between(from, position, t)); });
 }
 
 IntervalAction* moveBy(float seconds, Vec2 offset) {
@@ -59,7 +61,8 @@ IntervalAction* moveBy(float seconds, Vec2 offset) {
 IntervalAction* bezierTo(float seconds, Vec2 end, Vec2 firstControl, Vec2 secondControl) {
     return tween(seconds, &Node::position, [=](Node& node, Vec2 from, float t) {
         const float s = 1 - t;
-        node.setPosition(from * (s * s * s) + firstControl * (3 * s * s * t) + secondControl * (3 * s * t * t) + end * (t * t * t));
+        node.setPosition(from * (s * s * s) + firstControl * (3 * s * s * t) + secondControl * (3 * s * t * t) +
+                         end * (t * t * t));
     });
 }
 
@@ -79,7 +82,8 @@ IntervalAction* rotateTo(float seconds, float degrees) {
 
 IntervalAction* rotateBy(float seconds, float degrees) {
     // Whole turns are dropped at the start, so that a node that spins for hours keeps its precision.
-    return tween(seconds, &Node::rotation, [=](Node& node, float from, float t) { node.setRotation(std::fmod(from, 360.0f) + degrees * t); });
+    return tween(seconds, &Node::rotation,
+                 [=](Node& node, float from, float t) { node.setRotation(std::fmod(from, 360.0f) + degrees * t); });
 }
 
 IntervalAction* fadeIn(float seconds) { return fadeTo(seconds, 1); }

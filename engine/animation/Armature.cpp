@@ -52,7 +52,8 @@ void Armature::draw(DrawList& list, const Transform& toWindow) {
         if (pose.opacity <= 0) continue;
         pose.toWindow = parent.toWindow * Transform::of({bone.x.at(time), bone.y.at(time)}, bone.rotation.at(time),
                                                         {bone.scaleX.at(time), bone.scaleY.at(time)});
-        if (const Frame* picture = bone.pictureAt(time)) list.add(*picture, pose.toWindow, color().faded(pose.opacity), bone.blend);
+        if (const Frame* picture = bone.pictureAt(time))
+            list.add(*picture, pose.toWindow, color().faded(pose.opacity), bone.blend);
     }
     for (const AddedBone& added : addedBones) {
         for (size_t i = 0; i < poses.size(); ++i) {

@@ -31,7 +31,8 @@ public:
         for (const auto& [key, picture] : object(member(root, "pictures"))) {
             place = "the picture " + text(key) + ": ";
             const Rect quad = rect(member(picture, "quad"));
-            data->pictures[text(key)] = make<Frame>(text(key), texture, rect(member(picture, "rect")), quad.size(), quad);
+            data->pictures[text(key)] =
+                make<Frame>(text(key), texture, rect(member(picture, "rect")), quad.size(), quad);
         }
         for (const auto& [key, movement] : object(member(root, "movements"))) {
             place = "the movement " + text(key) + ": ";
@@ -44,17 +45,24 @@ private:
     Movement readMovement(const std::string& name, const Json& json) const {
         Movement movement{name, number(member(json, "duration")), member(json, "loop").IsTrue(), {}};
         if (movement.duration <= 0) fail("it takes no time");
-        for (const Json& bone : array(member(json, "bones"))) movement.bones.push_back(readBone(bone, movement.bones.size()));
+        for (const Json& bone : array(member(json, "bones")))
+            movement.bones.push_back(readBone(bone, movement.bones.size()));
         return movement;
     }
 
     Bone readBone(const Json& json, size_t index) const {
         const float parent = number(member(json, "parent"));
         if (parent < -1 || parent >= index) fail("a bone's parent must come before it");
-        Bone bone{text(member(json, "name")), static_cast<int>(parent),
-                  member(json, "additive").IsTrue() ? Blend::Additive : Blend::Normal, {},
-                  track(json, "x"), track(json, "y"), track(json, "rotation"),
-                  track(json, "scaleX"), track(json, "scaleY"), track(json, "opacity")};
+        Bone bone{text(member(json, "name")),
+                  static_cast<int>(parent),
+                  member(json, "additive").IsTrue() ? Blend::Additive : Blend::Normal,
+                  {},
+                  track(json, "x"),
+                  track(json, "y"),
+                  track(json, "rotation"),
+                  track(json, "scaleX"),
+                  track(json, "scaleY"),
+                  track(json, "opacity")};
         for (const Json& swap : array(member(json, "picture"))) {
             const std::string name = text(item(swap, 1));
             if (!name.empty() && !data->pictures.contains(name)) fail("there is no picture " + name);
@@ -64,9 +72,14 @@ private:
     }
 
     Track track(const Json& bone, const char* name) const {
-        static const std::map<std::string, ease::Curve> curves{
-            {"linear", ease::linear}, {"step", [](float) { return 0.0f; }}, {"in", ease::in}, {"out", ease::out},
-            {"inout", ease::inOut}, {"back", ease::backOut}, {"elastic", ease::elasticOut}, {"bounce", ease::bounceOut}};
+        static const std::map<std::string, ease::Curve> curves{{"linear", ease::linear},
+                                                               {"step", [](float) { return 0.0f; }},
+                                                               {"in", ease::in},
+                                                               {"out", ease::out},
+                                                               {"inout", ease::inOut},
+                                                               {"back", ease::backOut},
+                                                               {"elastic", ease::elasticOut},
+                                                               {"bounce", ease::bounceOut}};
         Track found;
         for (const Json& key : array(member(bone, name))) {
             const auto curve = curves.find(text(item(key, 2)));
@@ -86,8 +99,12 @@ private:
     Json::ConstArray array(const Json& json) const { return expect(json, json.IsArray(), "an array").GetArray(); }
     std::string text(const Json& json) const { return expect(json, json.IsString(), "a text").GetString(); }
     float number(const Json& json) const { return expect(json, json.IsNumber(), "a number").GetFloat(); }
-    const Json& member(const Json& json, const char* name) const { return expect(json, object(json).HasMember(name), name)[name]; }
-    const Json& item(const Json& json, unsigned index) const { return expect(json, index < array(json).Size(), "a longer array")[index]; }
+    const Json& member(const Json& json, const char* name) const {
+        return expect(json, object(json).HasMember(name), name)[name];
+    }
+    const Json& item(const Json& json, unsigned index) const {
+        return expect(json, index < array(json).Size(), "a longer array")[index];
+    }
     Rect rect(const Json& json) const {
         return {number(item(json, 0)), number(item(json, 1)), number(item(json, 2)), number(item(json, 3))};
     }
@@ -102,7 +119,8 @@ float Track::at(float time) const {
     if (keys.size() == 1 || time < keys.front().time) return keys.front().value;
     for (size_t i = 1; i < keys.size(); ++i) {
         const Key &from = keys[i - 1], &to = keys[i];
-        if (time < to.time) return from.value + (to.value - from.value) * to.curve((time - from.time) / (to.time - from.time));
+        if (time < to.time)
+            return from.value + (to.value - from.value) * to.curve((time - from.time) / (to.time - from.time));
     }
     return keys.back().value;
 }

@@ -35,16 +35,27 @@ struct LifeCurve {
 struct ParticleRecipe {
     explicit ParticleRecipe(const std::string& file) : ParticleRecipe(file, readPropertyList(file)) {}
     ParticleRecipe(const std::string& file, const Value& list)
-        : lifeRange(pair(list["life"])), angleRange(pair(list["angle"])), speedRange(pair(list["speed"])),
-          spinRange(pair(list["spin"])), scaleRange(pair(list["scale"])), spread(pair(list["spread"])),
-          gravity(pair(list["gravity"])), rate(list["rate"].asFloat()), burst(list["burst"].asFloat()),
-          duration(list["duration"].asFloat()), drag(list["drag"].asFloat()), sizes(list["sizes"]),
-          opacities(list["opacities"]), blend(list["additive"].asBool() ? Blend::Additive : Blend::Normal) {
+        : lifeRange(pair(list["life"])),
+          angleRange(pair(list["angle"])),
+          speedRange(pair(list["speed"])),
+          spinRange(pair(list["spin"])),
+          scaleRange(pair(list["scale"])),
+          spread(pair(list["spread"])),
+          gravity(pair(list["gravity"])),
+          rate(list["rate"].asFloat()),
+          burst(list["burst"].asFloat()),
+          duration(list["duration"].asFloat()),
+          drag(list["drag"].asFloat()),
+          sizes(list["sizes"]),
+          opacities(list["opacities"]),
+          blend(list["additive"].asBool() ? Blend::Additive : Blend::Normal) {
         for (const Value& colour : list["colours"].asArray()) {
             const int rgb = colour.asInt();
-            colours.push_back({static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)});
+            colours.push_back(
+                {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb)});
         }
-        if (lifeRange.x <= 0 || lifeRange.y <= 0 || sizes.values.empty() || opacities.values.empty() || colours.empty()) {
+        if (lifeRange.x <= 0 || lifeRange.y <= 0 || sizes.values.empty() || opacities.values.empty() ||
+            colours.empty()) {
             throw DataError(file, "a particle list needs a life, sizes, opacities and colours");
         }
         picture = Frame::fromFile(list["texture"].asString());

@@ -82,7 +82,8 @@ TileLayer readTileLayer(const std::string& file, const std::string& layerName) {
     const std::string layerText = "layer \"" + layerName + "\"";
     if (!element) throw DataError(file, "it has no " + layerText);
 
-    TileLayer layer{element.attribute("width").as_int(), element.attribute("height").as_int(), {}, readProperties(element)};
+    TileLayer layer{
+        element.attribute("width").as_int(), element.attribute("height").as_int(), {}, readProperties(element)};
     if (layer.width < 1 || layer.height < 1 || layer.width > kMaxSide || layer.height > kMaxSide) {
         throw DataError(file, "the size of its " + layerText + " is out of range");
     }

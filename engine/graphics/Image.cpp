@@ -53,7 +53,8 @@ std::optional<Image> Image::measure(std::string_view bytes) {
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (!measure(bytes)) return std::nullopt;
     prepareDecoders();
-    const Surface decoded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), SDL_FreeSurface};
+    const Surface decoded{IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1),
+                          SDL_FreeSurface};
     if (!decoded) return std::nullopt;
     return fromSurface(*decoded);
 }

@@ -38,7 +38,8 @@ KeyStream keyStream(const SheetKey& key, uint32_t firstBlock, uint32_t nonce) {
 }  // namespace
 
 std::string decipherSheet(const std::string& name, const std::string& bytes, const SheetKey& key) {
-    if (bytes.size() < kHeaderSize || !bytes.starts_with("VSZ1")) throw DataError(name, "it is not an enciphered sheet");
+    if (bytes.size() < kHeaderSize || !bytes.starts_with("VSZ1"))
+        throw DataError(name, "it is not an enciphered sheet");
     uint32_t checksum;
     std::memcpy(&checksum, bytes.data() + 4, sizeof checksum);
 

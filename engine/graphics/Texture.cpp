@@ -29,7 +29,8 @@ Texture::Texture(const Image& image)
       uploaded(platform().display ? platform().display->upload(image) : nullptr) {}
 
 Texture* TextureCache::load(const std::string& file) {
-    if (!contains(file)) loaded.emplace(file, make<Texture>(readImage(file, findFile(file), key, displayShowsPixels())));
+    if (!contains(file))
+        loaded.emplace(file, make<Texture>(readImage(file, findFile(file), key, displayShowsPixels())));
     return loaded.at(file);
 }
 
@@ -51,7 +52,8 @@ void TextureCache::startLoads() {
 }
 
 void TextureCache::deliverFinishedLoad() {
-    if (requests.empty() || requests.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::timeout) return;
+    if (requests.empty() || requests.front().image.wait_for(std::chrono::seconds(0)) == std::future_status::timeout)
+        return;
     Request request = std::move(requests.front());
     requests.pop_front();
     startLoads();

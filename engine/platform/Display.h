@@ -18,7 +18,7 @@ struct ContextAttributes {
 struct WindowSettings {
     std::string title;
     ContextAttributes attributes = {};
-    Size frame{576, 1024};  // the screen that the game is told it has; the window shows it scaled, with bars
+    Size frame{576, 1024};   // the screen that the game is told it has; the window shows it scaled, with bars
     bool fitsScreen = true;  // false opens the window at the size of the frame
 };
 

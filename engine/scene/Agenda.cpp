@@ -21,7 +21,8 @@ void Agenda::stop(const Action* action) {
 }
 
 bool Agenda::isRunning(const Action* action) const {
-    return std::ranges::any_of(runs, [=](const Run& run) { return !run.stopped && (!action || run.action.get() == action); });
+    return std::ranges::any_of(runs,
+                               [=](const Run& run) { return !run.stopped && (!action || run.action.get() == action); });
 }
 
 void Agenda::schedule(const std::string& name, float interval, bool repeats, std::function<void(float)> tick) {

@@ -16,7 +16,7 @@ public:
     explicit Agenda(Node& owner) : node(owner) {}
 
     void run(Action* action);
-    void stop(const Action* action);  // all of them for null
+    void stop(const Action* action);             // all of them for null
     bool isRunning(const Action* action) const;  // any for null
 
     void schedule(const std::string& name, float interval, bool repeats, std::function<void(float)> tick);

@@ -66,10 +66,12 @@ BitmapFont::BitmapFont(const std::string& fontFile) : file(fontFile) {
         if (kind == "info" && fields["density"].asFloat() > 0) density = fields["density"].asFloat();
         if (kind == "common") lineHeight = fields["lineHeight"].asFloat() / density;
         if (kind == "page") {
-            pages[fields["id"].asInt()] = textures().load(std::filesystem::path(file).parent_path() / fields["file"].asString());
+            pages[fields["id"].asInt()] =
+                textures().load(std::filesystem::path(file).parent_path() / fields["file"].asString());
         }
         if (kind == "char") readGlyph(fields, density, pages);
-        if (kind == "kerning") kerning[{fields["first"].asInt(), fields["second"].asInt()}] = fields["amount"].asFloat() / density;
+        if (kind == "kerning")
+            kerning[{fields["first"].asInt(), fields["second"].asInt()}] = fields["amount"].asFloat() / density;
     }
     if (lineHeight <= 0 || pages.empty()) throw DataError(file, "it is not a bitmap font");
 }
@@ -80,12 +82,14 @@ void BitmapFont::readGlyph(const Value& fields, float density, const std::map<in
     if (page == pages.end()) throw DataError(file, format("the character %zu is on a page that is not named", id));
     if (id >= glyphs.size()) return;
     const auto units = [&](const char* name) { return fields[name].asFloat() / density; };
-    const Rect pixels{fields["x"].asFloat(), fields["y"].asFloat(), fields["width"].asFloat(), fields["height"].asFloat()};
+    const Rect pixels{fields["x"].asFloat(), fields["y"].asFloat(), fields["width"].asFloat(),
+                      fields["height"].asFloat()};
     const Rect quad{units("xoffset"), lineHeight - units("yoffset") - units("height"), units("width"), units("height")};
     glyphs[id] = {make<Frame>("", page->second, pixels, quad.size(), quad), units("xadvance")};
 }
 
-BitmapLabel::BitmapLabel(const std::string& fontFile, const std::string& text) : font(cached<BitmapFont>(fontFile, fontFile)) {
+BitmapLabel::BitmapLabel(const std::string& fontFile, const std::string& text)
+    : font(cached<BitmapFont>(fontFile, fontFile)) {
     content = text;
     BitmapLabel::layOut();
 }
@@ -99,7 +103,8 @@ void BitmapLabel::layOut() {
 
 void BitmapLabel::draw(DrawList& list, const Transform& toWindow) {
     font.walk(content, [&](char, const BitmapFont::Glyph& glyph, float x) {
-        if (glyph.picture) list.add(*glyph.picture, {toWindow.xAxis, toWindow.yAxis, toWindow.apply({x, 0})}, drawnColor());
+        if (glyph.picture)
+            list.add(*glyph.picture, {toWindow.xAxis, toWindow.yAxis, toWindow.apply({x, 0})}, drawnColor());
     });
 }
 

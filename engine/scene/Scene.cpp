@@ -18,6 +18,8 @@ ColorLayer::ColorLayer(Color color, Size size) {
     drawsNothing = false;
 }
 
-void ColorLayer::draw(DrawList& list, const Transform& toWindow) { list.add(nullptr, localBounds(), {}, toWindow, drawnColor()); }
+void ColorLayer::draw(DrawList& list, const Transform& toWindow) {
+    list.add(nullptr, localBounds(), {}, toWindow, drawnColor());
+}
 
 }  // namespace engine

@@ -56,7 +56,8 @@ private:
         const std::string path = findFile(file);
         const auto [entry, isNew] = loaded.try_emplace(path.empty() ? file : path);
         if (isNew && !path.empty()) entry->second = read(path.c_str());
-        if (isNew && !entry->second) logWarning("Cannot play %s: %s", file.c_str(), path.empty() ? kUnreadableFile : Mix_GetError());
+        if (isNew && !entry->second)
+            logWarning("Cannot play %s: %s", file.c_str(), path.empty() ? kUnreadableFile : Mix_GetError());
         return entry->second;
     }
 

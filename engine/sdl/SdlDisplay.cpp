@@ -61,8 +61,9 @@ SdlDisplay::SdlDisplay(const WindowSettings& settings) : Display(settings.frame)
     // Asking for GL at once saves the renderer from making the window a second time.
     for (const Uint32 gl : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
         if (window) break;
-        window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, rounded(size.width),
-                                  rounded(size.height), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | gl);
+        window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  rounded(size.width), rounded(size.height),
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | gl);
     }
     if (!window) fail("no window can be opened");
     SDL_SetWindowMinimumSize(window, rounded(size.width) / kSmallestShare, rounded(size.height) / kSmallestShare);
@@ -87,7 +88,8 @@ void SdlDisplay::fail(const char* what) {
 void SdlDisplay::setIcon(const Image& icon) { SDL_SetWindowIcon(window, icon.asSurface().get()); }
 
 std::unique_ptr<DisplayTexture> SdlDisplay::upload(const Image& image) {
-    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
     if (!texture) throw DisplayError(format("a picture cannot be shown (%s)", SDL_GetError()));
     SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4);
     return std::make_unique<SdlTexture>(texture);
@@ -113,7 +115,8 @@ Vec2 SdlDisplay::toDesign(int x, int y, Size design) const {
 
 void SdlDisplay::draw(const DrawList& list) {
     const SDL_Rect view = viewport();
-    const Transform toPixels{{view.w / list.window.width, 0}, {0, -view.h / list.window.height}, {0, static_cast<float>(view.h)}};
+    const Transform toPixels{
+        {view.w / list.window.width, 0}, {0, -view.h / list.window.height}, {0, static_cast<float>(view.h)}};
     inPixels = list.vertices;
     for (DrawList::Vertex& vertex : inPixels) vertex.position = toPixels.apply(vertex.position);
 
@@ -139,8 +142,9 @@ void SdlDisplay::submit(const DrawList::Batch& batch) {
 
     const DrawList::Vertex& first = inPixels[4 * batch.firstQuad];
     constexpr int kStride = sizeof first;
-    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
-                          kStride, &first.uv.x, kStride, 4 * batch.quadCount, corners.data(), 6 * batch.quadCount, sizeof(int));
+    SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
+                          4 * batch.quadCount, corners.data(), 6 * batch.quadCount, sizeof(int));
 }
 
 void SdlDisplay::present() { SDL_RenderPresent(renderer); }

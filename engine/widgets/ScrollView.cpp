@@ -44,7 +44,8 @@ void ScrollView::update(float dt) {
     }
     const float end = withinContent(offset().y), past = offset().y - end;
     if (past == 0 && velocity == 0) return;
-    velocity = std::clamp(velocity, -kMaxSpeed, kMaxSpeed) * std::exp(-(past == 0 ? kGlideFriction : kOverscrollFriction) * dt);
+    velocity = std::clamp(velocity, -kMaxSpeed, kMaxSpeed) *
+               std::exp(-(past == 0 ? kGlideFriction : kOverscrollFriction) * dt);
     if (std::abs(velocity) < kRestSpeed) velocity = 0;
     scrollTo(end + (std::abs(past) < 0.25f ? 0 : past * std::exp(-kSpring * dt)) + velocity * dt);
 }
@@ -78,7 +79,8 @@ void ScrollView::onTouchCancelled(const Touch& touch) {
     velocity = 0;
 }
 
-ListView::ListView(Size viewSize, float itemGap, Align itemAlign) : ScrollView(viewSize), gap(itemGap), align(itemAlign) {}
+ListView::ListView(Size viewSize, float itemGap, Align itemAlign)
+    : ScrollView(viewSize), gap(itemGap), align(itemAlign) {}
 
 void ListView::addItem(Node* item) {
     rows.push_back(content()->addChild(item));
@@ -88,13 +90,15 @@ void ListView::addItem(Node* item) {
     content()->setSize({size().width, top});
     setOffset({0, size().height - top});
     for (Node* row : rows) {
-        row->setPosition({align == Align::Centre ? (size().width - row->size().width) / 2 : 0, top - row->size().height});
+        row->setPosition(
+            {align == Align::Centre ? (size().width - row->size().width) / 2 : 0, top - row->size().height});
         top -= row->size().height + gap;
     }
 }
 
 int ListView::itemAt(const Touch& touch) const {
-    const auto found = std::ranges::find_if(rows, [&](const Node* row) { return row->isReachable() && row->worldBox().contains(touch.point); });
+    const auto found = std::ranges::find_if(
+        rows, [&](const Node* row) { return row->isReachable() && row->worldBox().contains(touch.point); });
     return found == rows.end() ? -1 : static_cast<int>(found - rows.begin());
 }
 

@@ -118,7 +118,8 @@ Sprite* Device::shown(const std::string& frameName) const {
 }
 
 Button* Device::button(int tag) const {
-    return topmost<Button>(shownNodes(), [&](const Button& button) { return button.tag() == tag && button.isReachable(); });
+    return topmost<Button>(shownNodes(),
+                           [&](const Button& button) { return button.tag() == tag && button.isReachable(); });
 }
 
 void Device::press(int tag) {
