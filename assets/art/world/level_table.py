@@ -11,9 +11,6 @@ LEVELS = Path(__file__).resolve().parents[2] / "levels"
 
 def mission(level):
     path = LEVELS / f"level{level}.tmx"
-
-    if not path.exists(): return 1  # until every level file is in
-
     try:
         found = ElementTree.parse(path).find("layer[@name='balls']/properties/property[@name='mission']")
         return int(found.get("value"))
