@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 constexpr int kSampleRate = 44100, kBufferSamples = 1024, kChannels = 32;
+// Copies of an effect that start in one buffer add up in phase, and more than a few would clip.
+constexpr int kMaxCopiesAtOnce = 3;
+constexpr Uint64 kBufferMilliseconds = 1000 * kBufferSamples / kSampleRate + 1;
 
 class SdlAudio : public Audio {
 public:
@@ -37,7 +40,7 @@ public:
     void preloadEffect(const std::string& file) override { load(effects, file, loadEffect); }
     unsigned playEffect(const std::string& file, bool loop) override {
         Mix_Chunk* effect = load(effects, file, loadEffect);
-        const int channel = effect ? Mix_PlayChannel(-1, effect, loop ? -1 : 0) : -1;
+        const int channel = effect && (loop || mayStart(effect)) ? Mix_PlayChannel(-1, effect, loop ? -1 : 0) : -1;
         return channel < 0 ? 0 : playing[channel] = ++lastId;
     }
     // By id and not by channel: the channel of an effect that has ended may be playing another.
@@ -48,6 +51,16 @@ public:
     }
 
 private:
+    struct Burst {
+        Uint64 startedAt = 0;
+        int copies = 0;
+    };
+    bool mayStart(const Mix_Chunk* effect) {
+        Burst& burst = bursts[effect];
+        if (SDL_GetTicks64() - burst.startedAt > kBufferMilliseconds) burst = {SDL_GetTicks64(), 0};
+        return ++burst.copies <= kMaxCopiesAtOnce;
+    }
+
     static Mix_Chunk* loadEffect(const char* path) { return Mix_LoadWAV(path); }
 
     // Kept by full path, so that a file preloaded under either of its names is found under the other.
@@ -63,6 +76,7 @@ private:
 
     std::map<std::string, Mix_Music*> tracks;
     std::map<std::string, Mix_Chunk*> effects;
+    std::map<const Mix_Chunk*, Burst> bursts;
     std::array<unsigned, kChannels> playing{};
     unsigned lastId = 0;
 };

@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "Classes/Core/MyDataUser.h"
+#include "engine/data/Store.h"
+#include "tests/support/Device.h"
+
+namespace {
+
+MyDataUser& record() { return *MyDataUser::getInstance(); }
+
+std::vector<int> numbers() {
+    const MyDataUser& r = record();
+    return {r.getGold(),
+            r.getLife(),
+            r.getSecond(),
+            r.getNumberToolHammer(),
+            r.getNumberToolBallSpecicalStar(),
+            r.getNumberToolBallExploreRow(),
+            r.getNumberToolBallBomb(),
+            r.getNumberToolBallChangeColor(),
+            r.getPosMCAtLevel(),
+            r.getLevelCompleted(),
+            r.getBestScore(),
+            r.getMusic(),
+            r.getSound(),
+            r.getCurrentIDOfAds()};
+}
+
+const std::vector<int> kDefaults{10, 5, 1800, 3, 1, 1, 1, 1, 1, 1, 0, 1, 1, 0};
+
+}  // namespace
+
+TEST(Record, EveryValueIsFoundByTheNextLaunch) {
+    const TemporaryFolder folder;
+    const std::string link = "market://details?id=Big-Game 2\xc3\xa9";
+    {
+        Device first{{.dataFolder = folder.path}};
+        EXPECT_EQ(numbers(), kDefaults);
+        EXPECT_EQ(record().getEndTime(), first.clock->seconds());
+        int next = 20;
+        using R = MyDataUser;
+        for (auto set : {&R::setGold, &R::setLife, &R::setSecond, &R::setNumberToolHammer,
+                         &R::setNumberToolBallSpecicalStar, &R::setNumberToolBallExploreRow, &R::setNumberToolBallBomb,
+                         &R::setNumberToolBallChangeColor, &R::setPosMCAtLevel, &R::setLevelCompleted, &R::setBestScore,
+                         &R::setMusic, &R::setSound, &R::setCurrentIDOfAds, &R::setEndTime}) {
+            (record().*set)(next++);
+        }
+        record().setLinkAds(link);
+        for (int level = 1; level <= 100; ++level) record().setRateStar(MyDataUser::rateStarKey(level), level % 4);
+    }
+    Device second{{.dataFolder = folder.path}};
+    EXPECT_THAT(numbers(), testing::ElementsAre(20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33));
+    EXPECT_EQ(record().getEndTime(), 34);
+    EXPECT_EQ(record().getLinkAds(), link);
+    for (int level = 1; level <= 100; ++level)
+        EXPECT_EQ(record().getRateStar(MyDataUser::rateStarKey(level)), level % 4);
+    EXPECT_EQ(record().getRateStar("rateStar101"), 0);
+}
+
+// Saved games depend on these very texts.
+TEST(Record, KeysAndValuesAreStoredUnderTheSubstitution) {
+    Device device;
+    record().setEndTime(1230);
+    EXPECT_EQ(engine::store().get("=ur."), "xq");       // gold, 10
+    EXPECT_EQ(engine::store().get("8b..v48"), "xh_q");  // endTime, whose capital repeats what stands before it
+}
+
+TEST(Record, AFirstLaunchThatIsCutShortIsDoneAgainInFull) {
+    struct FailingClock : engine::WallClock {
+        int64_t milliseconds() const override { throw std::runtime_error("the power fails"); }
+    };
+    const TemporaryFolder folder;
+    {
+        Device first{{.dataFolder = folder.path}};
+        engine::platform().clock = std::make_unique<FailingClock>();
+        EXPECT_ANY_THROW(record());
+        EXPECT_FALSE(engine::store().all().empty());
+    }
+    Device second{{.dataFolder = folder.path}};
+    EXPECT_EQ(numbers(), kDefaults);
+}
