@@ -3,6 +3,7 @@
 #include "Classes/Core/BoardConstants.h"
 #include "Classes/Core/MyDataUser.h"
 #include "Classes/Host/CallJavaFromCHelper.h"
+#include "Classes/Menus/ScreenSflash.h"
 #include "engine/Engine.h"
 #include "engine/data/Files.h"
 
@@ -15,7 +16,7 @@ constexpr float kGapAboveBoard = 57;
 
 bool AppDelegate::launch() {
     prepare();
-    stage().start(make<Scene>());
+    stage().start(ScreenSflash::scene());
     return true;
 }
 

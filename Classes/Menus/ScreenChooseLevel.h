@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "Classes/Menus/LevelMapEntry.h"
@@ -28,7 +29,7 @@ private:
     // ScreenChooseLevel.cpp
     void createScreen();
     void createActions();
-    void leaveFor(engine::Scene* next);
+    void leaveFor(const std::function<engine::Scene*()>& makeScene);
     void goHome();
     const LevelMapEntry& entryOf(int level) const { return _levelTable[level - 1]; }
     engine::Vec2 onMap(engine::Vec2 onPage) const { return {onPage.x * _mapScaleX, onPage.y}; }
@@ -77,7 +78,6 @@ private:
     // MapBoards.cpp
     void createBoards();
     void openBoard(engine::Sprite* board);
-    void closeBoard();
     void wobbleOpenBoard();
     void disableButton() { lockButtons(true); }
     void enableButton() { lockButtons(false); }
@@ -92,7 +92,7 @@ private:
     void dismissBoard();
 
     // MapMission.cpp
-    void createMissionBoards();
+    void createMissionBoard();
     void selectLevel(engine::Button* sender);
     void offerLevel(int level);
     void selectItemBoardMission(engine::Button* sender);
@@ -153,6 +153,7 @@ private:
     bool _rewardEarned = false;    // this visit's walk has paid tools
     bool _arrivalWaiting = false;  // the walk ended behind an open board
     float _mapScaleX = 1;
+    int _purchaseDoneReason = 0;  // on the map it is always a bought life
     engine::Handle<engine::Action> _boardPopIn, _buttonJelly;
     std::vector<engine::Subscription> _subscriptions;
 };
