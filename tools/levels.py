@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""Lists, retunes and draws the level files in assets/levels."""
+import argparse
+import re
+import sys
+from dataclasses import dataclass
+from pathlib import Path
+from xml.etree import ElementTree
+
+from PIL import Image, ImageDraw, ImageFont
+
+FOLDER = Path(__file__).resolve().parents[1] / "assets" / "levels"
+WORLD = range(1, 101)
+COLUMNS = 11
+TILE, ROW_HEIGHT = 48, 42
+FLIP_BITS = 0xF0000000
+MISSIONS = ("endless", "top", "dragon", "score", "rescue", "timer")
+SETTINGS = ("mission", "number_rows", "pos_appear_end", "maxscore", "numberballshoot", "number_animal", "timer")
+
+
+@dataclass
+class Level:
+    number: int
+    title: str
+    idea: str
+    settings: dict  # the properties of the layer "balls"
+    rows: list  # tile codes, top row first
+
+    @property
+    def mission(self):
+        return MISSIONS[self.settings["mission"]]
+
+    @property
+    def balls(self):
+        """The tile code of every filled (row, column)."""
+        return {(r, c): code for r, row in enumerate(self.rows) for c, code in enumerate(row) if code}
+
+
+def level_path(number, folder=FOLDER):
+    return folder / f"level{number}.tmx"
+
+
+def _properties(element):
+    return {found.get("name"): found.get("value") for found in element.findall("properties/property")}
+
+
+def read(number, folder=FOLDER):
+    root = ElementTree.parse(level_path(number, folder)).getroot()
+    layer = root.find("layer[@name='balls']")
+    codes = [int(code) & ~FLIP_BITS for code in layer.findtext("data").split(",")]
+    width, about = int(layer.get("width")), _properties(root)
+    return Level(number, about.get("title", ""), about.get("idea", ""),
+                 {name: int(value) for name, value in _properties(layer).items()},
+                 [codes[start:start + width] for start in range(0, len(codes), width)])
+
+
+def retune(number, changes, folder=FOLDER):
+    """Changes settings that the level already has, and leaves the rest of its file as the editor wrote it."""
+    path = level_path(number, folder)
+    text = path.read_text()
+    for name, value in changes.items():
+        text, found = re.subn(rf'(<property name="{re.escape(name)}"[^>]* value=")[^"]*', rf"\g<1>{value:d}", text)
+        if found != 1 or name not in SETTINGS:
+            raise ValueError(f"{path.name} has no setting {name}")
+    path.write_text(text)
+
+
+def _picture(level, tiles):
+    picture = Image.new("RGBA", (COLUMNS * TILE, (len(level.rows) - 1) * ROW_HEIGHT + TILE), "#3d2a60")
+    for (row, column), code in level.balls.items():
+        y, x = (TILE * place for place in divmod(code - 1, tiles.width // TILE))
+        picture.alpha_composite(tiles, (column * TILE + row % 2 * TILE // 2, row * ROW_HEIGHT),
+                                (x, y, x + TILE, y + TILE))
+    return picture
+
+
+def contact_sheet(levels, across=10, shrink=3):
+    gap, caption = 12, 18
+    tiles = Image.open(FOLDER / "balls.png").convert("RGBA")
+    placed, top = [], gap
+    for start in range(0, len(levels), across):
+        shelf = [(level, _picture(level, tiles).reduce(shrink)) for level in levels[start:start + across]]
+        placed += [(gap + i * (picture.width + gap), top, level, picture) for i, (level, picture) in enumerate(shelf)]
+        top += caption + max(picture.height for _, picture in shelf) + gap
+    sheet = Image.new("RGB", (gap + across * (COLUMNS * TILE // shrink + gap), top), "#1c1033")
+    pen, font = ImageDraw.Draw(sheet), ImageFont.load_default()
+    for x, y, level, picture in placed:
+        pen.text((x, y), f"{level.number} {level.title} ({level.mission})", "#fff6e6", font)
+        sheet.paste(picture, (x, y + caption))
+    return sheet
+
+
+def _assignment(text):
+    name, value = text.split("=")
+    return name, int(value)
+
+
+def _arguments():
+    parser = argparse.ArgumentParser(description=__doc__)
+    commands = parser.add_subparsers(dest="command", required=True)
+    listing = commands.add_parser("list", help="print the levels' settings as CSV")
+    setter = commands.add_parser("set", help="change settings, as in: set 12 numberballshoot=30 maxscore=24000")
+    setter.add_argument("level", type=int)
+    setter.add_argument("changes", nargs="+", type=_assignment, metavar="NAME=VALUE")
+    sheet = commands.add_parser("sheet", help="draw a contact sheet")
+    sheet.add_argument("picture", type=Path)
+    for command in (listing, sheet):
+        command.add_argument("first", nargs="?", type=int, default=WORLD[0])
+        command.add_argument("last", nargs="?", type=int, default=WORLD[-1])
+    return parser.parse_args()
+
+
+def main():
+    arguments = _arguments()
+    if arguments.command == "set":
+        retune(arguments.level, dict(arguments.changes))
+        return
+    levels = [read(number) for number in range(arguments.first, arguments.last + 1)]
+    if arguments.command == "sheet":
+        contact_sheet(levels).save(arguments.picture)
+        return
+    print("level", "title", *SETTINGS, sep=",")
+    for level in levels:
+        print(level.number, level.title, *(level.settings.get(name, "") for name in SETTINGS), sep=",")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except (OSError, ValueError, ElementTree.ParseError) as error:
+        sys.exit(str(error))
