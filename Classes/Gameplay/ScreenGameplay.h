@@ -7,8 +7,10 @@
 
 #include "Classes/Core/PointInArray.h"
 #include "Classes/Gameplay/VariableUtility.h"
+#include "Classes/Objects/BoardTypes.h"
 #include "engine/base/Notifications.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/ScrollView.h"
 
 class b2Body;
 class b2World;
@@ -97,6 +99,7 @@ public:
     ~ScreenGameplay() override;
 
     void onEnter() override;
+    void onExit() override;
     void update(float dt) override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
@@ -318,21 +321,122 @@ private:
 
     // ---- Flow/ ----
 
+    // The frame
     void createScreen();
+    void createBackdrop();
+    void createShooterStand();
+    void createShooter();
+    void createMapLayers();
+    void createCurtains();
+    void createTopBar();
+    void createBottomBar();
+    void createHudMenu();
     void createActions();
+
+    // Opening and closing boards
+    void createBoards();
+    engine::Armature* addAnnouncement(const std::string& name, engine::Vec2 fraction, float scale, int z);
+    void stopPlay(GAMEPLAY_STATE state);  // dims the field and turns the HUD off
+    void returnToPlay(engine::Node* board);
+    void popIn(engine::Sprite* board, engine::Action* entrance = nullptr);
+    // With the banner and the tutorials; the gold counter slides out. The dim and the state stay as they are.
+    void closeAllBoards();
+
+    // The banner and the tutorials
+    void createTutorials();
     void actMissionDone(engine::Node* banner);
+    void selectItemBoardTutorial(engine::Node* sender);
+    void demonstrateAiming();  // closes level 1's picture and starts play
     void actionTutorialHandRotateDone();
-    void outOfBubble();
-    void showAdsBeforeGameOver();
-    void showAdsBeforeGameWin();
-    void gameOver();
-    void gameWin();
-    void showResult();
-    void increaseGold();
-    void onAdsLoaded(engine::Object* unused);
-    void onAdsLoading();
+    void closeIntro();
+
+    // Pause
+    void createBoardPause();
+    void pause(engine::Node* sender);
+    void close(engine::Node* sender);
+    void music(engine::Node* sender);
+    void sound(engine::Node* sender);
     void pauseGame();
     void resumeGame();
-    // Writes the gold on the counter and sends it off to the right.
+    void freezeCarriers(bool frozen);
+    void showSwitches();
+    // Each is silent while its switch is off.
+    void playMissionMusic();
+    void playMultiplierSound();
+
+    // Retry and home
+    void createBoardQuitLevel();
+    void retry(engine::Node* sender);
+    void home(engine::Node* sender);
+    void selectItemBoardQuitLevel(engine::Node* sender);
+    int livesToRestart() const;
+    void restart();
+    void leaveForMap(bool showNextMission, float fadeSeconds);
+
+    // Results
+    bool hasResult() const;
+    void showResult();
+    void openResult(engine::Sprite* board, engine::Action* afterPopIn);
+    void createBoardGameOver();
+    void showAdsBeforeGameOver();
+    void gameOver();
+    void layOutGameOver();
+    void recordBestScore();
+    void highScore(engine::Node* sender);
+    void createBoardGameWin();
+    void showAdsBeforeGameWin();
+    void gameWin();
+    void recordWin(int stars);
+    void showStarOnGameWin();
+    void star1Action();
+    void star2Action();
+    void star3Action();
+    void showStarOnGameWinDone();
+    void shareFacebook(engine::Node* sender);
+    void next(engine::Node* sender);
+
+    // Lives
+    enum { kBoughtTools, kBoughtLife };  // the values of buySuccessfulFrom
+    void createBoardsBuyLife();
+    void addLives(int change);
+    void offerLife();
+    engine::Menu* menuUnderBuyLife() const;
+    void selectItemBoardBuyLife(engine::Node* sender);
+    void selectItemBoardNotifyBuySuccessful(engine::Node* sender);
+
+    // The continue
+    void createBoardOutOfBubble();
+    void outOfBubble();
+    void selectItemBoardOutOfBubble(engine::Node* sender);
+    void buyItemOnBoardOutOfBubble();
+
+    // The tool shop
+    void createBoardBuyBall();
+    engine::Node* buyButtonOf(TYPETOOL type) const;
+    void buyBall(engine::Node* sender);
+    void selectItemBoardBuyBall(engine::Node* sender);
+    void buyTool(TYPETOOL type, int number, int price);
+
+    // Gold
+    void createGoldCounter();
+    void showGoldOnCounter();
+    void slideGoldCounterIn(float seconds = 0.2f);
     void slideGoldCounterOut();
+    void readPurse();  // the gold and the lives
+    bool canAfford(int price);
+    void spendGold(int price);
+    void createBoardBuyGold();
+    void createBoardNoInternet();
+    void offerGold(TYPEBOARDBUYGOLD seller);
+    void showBoardBuyGold(TYPEBOARDBUYGOLD from);
+    void selectItemBoardBuyGold(engine::Node* sender);
+    void selectItemBoardNoInternet(engine::Node* sender);
+    void returnToSeller(engine::Node* board, TYPEBOARDBUYGOLD seller);
+
+    // The reward video
+    void selectedItemEvent(engine::ListView* list, engine::ListView::Selection event);
+    void lockPurchaseDone();
+    void onAdsLoading();
+    void onAdsLoaded(engine::Object* unused);
+    void increaseGold();
 };
