@@ -30,10 +30,10 @@ void ScreenStart::createBoards() {
         addOkAndClose(boardRateGame, [this](Button* sender) { selectButtonOnMenuBoardRateGame(sender); });
 }
 
-// Shows this board alone, or none. A board's picture takes no touches, so every menu under it is disabled.
+// Shows this board alone, or none. The play modes stay live: whoever thinks better of quitting may go straight on.
 void ScreenStart::showBoard(Sprite* board) {
     for (Sprite* each : {boardQuitGame, boardRateGame}) each->setVisible(false);
-    for (Menu* menu : {menuMain, menuSetting, menuPlayMode}) menu->setEnabled(!board);
+    for (Menu* menu : {menuMain, menuSetting}) menu->setEnabled(!board);
     spriteDim->setVisible(board != nullptr);
     if (board) popUp(board, actionShowBoard);
 }

@@ -32,13 +32,11 @@ void ScreenChooseLevel::createMissionBoard() {
 void ScreenChooseLevel::selectLevel(Button* sender) {
     if (_showMissionOnArrival) return;
     playBoardSound();
-    offerLevel(sender->tag());
+    if (_lives < 1) return openBoard(_boardBuyLife);
+    showBoardMission(sender->tag());
 }
 
-// No level starts without a life, not even the one that the fox has just walked to.
-void ScreenChooseLevel::offerLevel(int level) {
-    _showMissionOnArrival = false;
-    if (_lives < 1) return openBoard(_boardBuyLife);
+void ScreenChooseLevel::showBoardMission(int level) {
     _boardMission->setFrame(format("board_map_mission%i.png", entryOf(level).mission));
     _boardMission->setTag(level);
     _boardMission->child<Label>(kTagLevelNumber)->setText(format("L%i", level));
@@ -49,7 +47,10 @@ void ScreenChooseLevel::offerLevel(int level) {
 }
 
 void ScreenChooseLevel::selectItemBoardMission(Button* sender) {
-    if (sender->tag() == kTagClose) return dismissBoard();
+    if (sender->tag() == kTagClose) {
+        _showMissionOnArrival = false;
+        return dismissBoard();
+    }
     playClick();
     if (std::exchange(_startingGame, true)) return;
     const int level = _boardMission->tag();
@@ -59,5 +60,5 @@ void ScreenChooseLevel::selectItemBoardMission(Button* sender) {
 
 void ScreenChooseLevel::selectItemBoardBallReward(Button*) {
     dismissBoard();
-    if (_showMissionOnArrival) offerLevel(_levelCompleted);
+    if (_showMissionOnArrival) showBoardMission(_levelCompleted);
 }

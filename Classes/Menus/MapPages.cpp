@@ -71,10 +71,7 @@ void ScreenChooseLevel::createObjectsOnMap() {
         const Vec2 place = onMap({289, kPageHeight * (land - 0.5f) + 12});
         addToMap(makePlaying("MapAnimation", format("Map_%i", land)), place, kDepthFigures)->setScale(_mapScaleX, 1);
     }
-    for (Armature*& bird : _birds) {
-        bird = addToMap(makePlaying("GeneralAnimation", "map_bird"), {}, kDepthFigures);
-        bird->setVisible(false);
-    }
+    for (Armature*& bird : _birds) bird = addToMap(makePlaying("GeneralAnimation", "map_bird"), {}, kDepthFigures);
     for (size_t i = 0; i < _mapEmitters.size(); ++i) {
         _mapEmitters[i] =
             addToMap(make<Particles>("particle/particle_texture_map5.plist"), onMap(kEmitters[i].place), kDepthLevels);
@@ -94,5 +91,4 @@ void ScreenChooseLevel::flyBirds() {
 void ScreenChooseLevel::relaunchBird(Node* bird, float windowBottom) {
     const long lift = lrand48() % static_cast<long>(0.25f * _winSize.height);
     bird->setPosition({-50, windowBottom + 0.45f * _winSize.height + lift});
-    bird->setVisible(true);
 }

@@ -17,6 +17,8 @@ constexpr float kStandRight = 50, kStandLeft = -70;
 constexpr float kFeetHeight = 0.4f;  // of the window
 constexpr int kLevelsPerReward = 10;
 
+bool bringsReward(int level) { return level % kLevelsPerReward == 0; }
+
 void payToolReward() {
     MyDataUser* record = MyDataUser::getInstance();
     record->setNumberToolHammer(record->getNumberToolHammer() + 3);
@@ -33,16 +35,14 @@ void ScreenChooseLevel::createMCAtLevel() {
     _markerLevel = addToMap(make<Sprite>("level_completed.png"), newest + Vec2{-2, 33}, kDepthFigures);
     addToMap(make<Particles>("particle/particle_texture.plist"), newest, kDepthFigures);
 
-    // A fox who has fallen further behind walks only the last stretch.
-    const int stored = std::clamp(MyDataUser::getInstance()->getPosMCAtLevel(), 1, _levelCompleted);
-    _character =
-        addToMap(make<Sprite>("mc_level_00.png"), standPoint(std::max(stored, _levelCompleted - 1)), kDepthFigures);
+    const int standingAt = std::clamp(MyDataUser::getInstance()->getPosMCAtLevel(), 1, kLevelCount);
+    _character = addToMap(make<Sprite>("mc_level_00.png"), standPoint(standingAt), kDepthFigures);
     _character->setAnchor({0.5f, 0});
     _character->setTag(kTagCharacter);
     scrollToCharacter();
 
-    if (stored < _levelCompleted) {
-        walkToNewLevel(stored);
+    if (standingAt == _levelCompleted - 1) {
+        walkToNewLevel();
     } else {
         _showMissionOnArrival = false;
     }
@@ -53,21 +53,18 @@ Vec2 ScreenChooseLevel::standPoint(int level) const {
     return onMap(entry.position + Vec2{entry.right ? kStandRight : kStandLeft, 0});
 }
 
-// The last levels share one view of the summit, but only in a window whose view of it has the fox below the bar.
+// The last levels share one view of the summit, but only in a window tall enough for that view to reach it.
 void ScreenChooseLevel::scrollToCharacter() {
     const float height = _winSize.height, feet = _character->position().y;
     const float summitView = -4 * height - 100;
-    const float belowBar = height - frames().get("map_board_top.png")->size.height;
-    const bool atSummit = feet > (5 - kFeetHeight) * height && _character->boundingBox().top() + summitView <= belowBar;
+    const bool atSummit = feet > (5 - kFeetHeight) * height && standPoint(kLevelCount).y + summitView < height;
     _scrollView->setOffset({0, atSummit ? summitView : kFeetHeight * height - feet});
 }
 
 // The reward is paid with the step forward and not on arrival, as the player may leave while the fox still walks.
-void ScreenChooseLevel::walkToNewLevel(int from) {
+void ScreenChooseLevel::walkToNewLevel() {
     MyDataUser::getInstance()->setPosMCAtLevel(_levelCompleted);
-    const int rewards = _levelCompleted / kLevelsPerReward - from / kLevelsPerReward;
-    for (int i = 0; i < rewards; ++i) payToolReward();
-    _rewardEarned = rewards > 0;
+    if (bringsReward(_levelCompleted)) payToolReward();
 
     const auto& waypoints = entryOf(_levelCompleted).waypoints;
     std::vector<Action*> walk;
@@ -85,9 +82,9 @@ void ScreenChooseLevel::playLevel() {
     _arrivalWaiting = _openBoard != nullptr;
     if (_arrivalWaiting) return;
     if (_showMissionOnArrival) playBoardSound();
-    if (_rewardEarned) {
+    if (bringsReward(_levelCompleted)) {
         openBoard(_boardReward);
     } else if (_showMissionOnArrival) {
-        offerLevel(_levelCompleted);
+        showBoardMission(_levelCompleted);
     }
 }

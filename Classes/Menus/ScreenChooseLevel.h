@@ -51,7 +51,7 @@ private:
     void createMCAtLevel();
     engine::Vec2 standPoint(int level) const;
     void scrollToCharacter();
-    void walkToNewLevel(int from);
+    void walkToNewLevel();
     void playLevel();
 
     // MapEndless.cpp
@@ -94,7 +94,7 @@ private:
     // MapMission.cpp
     void createMissionBoard();
     void selectLevel(engine::Button* sender);
-    void offerLevel(int level);
+    void showBoardMission(int level);
     void selectItemBoardMission(engine::Button* sender);
     void selectItemBoardBallReward(engine::Button* sender);
 
@@ -150,10 +150,8 @@ private:
     bool _startingGame = false;
     bool _goldListLocked = false;
     bool _buttonsLocked = false;
-    bool _rewardEarned = false;    // this visit's walk has paid tools
     bool _arrivalWaiting = false;  // the walk ended behind an open board
     float _mapScaleX = 1;
-    int _purchaseDoneReason = 0;  // on the map it is always a bought life
     engine::Handle<engine::Action> _boardPopIn, _buttonJelly;
     std::vector<engine::Subscription> _subscriptions;
 };

@@ -47,6 +47,8 @@ ScreenSflash::ScreenSflash() : winSize(stage().size()), numberOfSprite(std::size
     createScreen();
     createActions();
     spriteRay->run(actionRay);
+    spriteLogo->setScale(0.6f);
+    spriteLogo->run(act::scaleTo(0.5f, 1)->eased(ease::bounceOut));
     scheduleOnce("loadingResource", 0, [this](float dt) { loadingResource(dt); });
 }
 

@@ -78,7 +78,7 @@ def multiplier_flashes():
 
 
 def bird():
-    """It crosses the map from left to right, climbing."""
+    """It crosses the map from left to right, climbing. Drawn left of its place, it waits unseen at the map's edge."""
     period = .36
     body = (shape("M-12-2L-31-9-25 0-32 6-11 7Z", FEATHERS[2], INK, 1.8) + shape("M19-8L29-4 19 0Z", SUN, INK, 1.6)
             + shape("M-16 1C-12-7-2-7 2-8C6-18 22-15 21-3C21 14-8 17-16 1Z", shaded(FEATHERS), INK, 1.8)
@@ -86,7 +86,7 @@ def bird():
             + oval(13.5, -6.5, 2.2, 2.6, INK) + oval(13, -7.5, .8, .9, WHITE))
     feathers = "M6 0C10-12 0-24-14-28Q-15-22-11-19Q-17-18-12-12Q-16-9-7 0Z"
     move = general.movement("map_bird", period, loop=True)
-    root = move.bone(y=pulse(period, 2, -3), rotation=-10)
+    root = move.bone(x=-27, y=pulse(period, 2, -3), rotation=-10, scale_x=.85, scale_y=.85)
     far, near = (general.picture(name, 40, 62, shape(feathers, fill, INK, 1.8), density=2)
                  for name, fill in (("far wing", FEATHERS[2]), ("near wing", linear(WHITE, FEATHERS[1]))))
     move.bone(far, parent=root, x=4, y=-3, rotation=pulse(period, 18, -10), scale_y=pulse(period, .9, -.65))
