@@ -50,9 +50,13 @@ public:
     void destroyHttpClient();
 
 private:
+    static void countPicture();
+    static void tell(void (DelegateAdsMoreGame::*outcome)());
+
     static AdsMoreGame* _instance;
     static DelegateAdsMoreGame* _delegate;
     static int _countImage;  // how many of the two pictures are on disk
 
     std::string url;
+    int cycle = 0;  // how many answers have come
 };

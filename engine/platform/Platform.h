@@ -9,6 +9,7 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Host.h"
+#include "engine/platform/Transport.h"
 #include "engine/platform/WallClock.h"
 
 namespace engine {
@@ -20,7 +21,8 @@ struct Platform {
     std::unique_ptr<Display> display;  // none until a window is opened
     std::unique_ptr<Audio> audio;      // the sound card's when first asked for
     std::unique_ptr<WallClock> clock;
-    std::unique_ptr<Host> host;  // none: every call is to a missing method
+    std::unique_ptr<Host> host;            // none: every call is to a missing method
+    std::unique_ptr<Transport> transport;  // the real network when first needed
     std::function<void(LogLevel, const std::string&)> log;
 
     std::string assetFolder;  // "assets" beside the library
