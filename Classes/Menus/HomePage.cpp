@@ -11,6 +11,7 @@ using namespace engine;
 namespace {
 
 constexpr Color kVeil{0, 0, 0, 100};
+constexpr float kViewTop = 0.81f, kHedgeTop = 0.11f;  // of the window
 
 void goHome() { stage().replace(ScreenStart::scene(), kSceneFade); }
 
@@ -28,9 +29,10 @@ HomePage::HomePage(const std::string& titleFrame) : winSize(stage().size()) {
 
 void HomePage::addFramed(ScrollView* view) {
     view->setAnchor({0.5f, 1});
-    addAt(this, view, {0.5f, 0.81f}, kDepthContent);
-    addToTop(this, make<Sprite>("bg_start_top.png"), kDepthFrame);
-    addToBottom(this, make<Sprite>("bg_start_bottom.png"), kDepthFrame);
+    addAt(this, view, {0.5f, kViewTop}, kDepthContent);
+    // The leaves keep to the edges that they hide, whatever the height of the window.
+    addAt(this, make<Sprite>("bg_start_top.png"), {0.5f, kViewTop}, kDepthFrame)->setAnchor({0.5f, 0});
+    addAt(this, make<Sprite>("bg_start_bottom.png"), {0.5f, kHedgeTop}, kDepthFrame)->setAnchor({0.5f, 1});
 }
 
 void HomePage::selectButton(Button*) {

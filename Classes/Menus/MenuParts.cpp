@@ -13,13 +13,11 @@ Sprite* addToEdge(Node* layer, Sprite* picture, Vec2 edge, int z) {
 
 }  // namespace
 
-Sprite* addToBottom(Node* layer, Sprite* picture, int z) { return addToEdge(layer, picture, {0.5f, 0}, z); }
-
 Sprite* addToTop(Node* layer, Sprite* picture, int z) { return addToEdge(layer, picture, {0.5f, 1}, z); }
 
 Sprite* addHomeBackground(Node* layer) {
     addToTop(layer, Sprite::fromFile("bg_start_top.jpg"));
-    return addToBottom(layer, make<Sprite>("bg_start.png"));
+    return addToEdge(layer, make<Sprite>("bg_start.png"), {0.5f, 0}, 0);
 }
 
 Sprite* addShade(Node* parent, int z) {

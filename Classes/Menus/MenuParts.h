@@ -8,8 +8,7 @@
 
 inline constexpr const char* kMenuMusic = "sound/music_bg_main.mp3";
 
-// Stands a picture on the bottom edge of `layer`, or hangs it from the top edge.
-engine::Sprite* addToBottom(engine::Node* layer, engine::Sprite* picture, int z = 0);
+// Hangs a picture from the top edge of `layer`.
 engine::Sprite* addToTop(engine::Node* layer, engine::Sprite* picture, int z = 0);
 
 // The home menu's sky with its land in front. Returns the land.

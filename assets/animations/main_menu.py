@@ -36,7 +36,7 @@ def hop(start, rest, peak):
 
 def title_movement(duration=4):
     movement = MENU.movement("title", duration, loop=True)
-    root = movement.bone(y=swing(duration, 14, 4))
+    root = movement.bone(y=swing(duration, 6, 4), scale=.94)
     dragon_wing = MENU.picture("wing", 300, 230, wing(), density=1.5)
     for side in (-1, 1):
         movement.bone(dragon_wing, parent=movement.bone(parent=root, scale_x=side), x=title.WING_ROOT[0],

@@ -11,7 +11,7 @@ WIDTH, HEIGHT = 576, 1024
 # The buttons hang from 0.85 of the backdrop's box, 1.05 of their height apart. With this box they fit between the top
 # bar and the foot of the shortest window.
 BACKDROP_BOX = (WIDTH, 680)
-BUTTON_WIDTH, BUTTON_HEIGHT = 400, 118
+BUTTON_WIDTH, BUTTON_HEIGHT = 356, 118  # clear of the free-coin button at the left edge
 # How far down each vista its button looks.
 VIEWS = (490, 530, 480, 440, 430)
 
@@ -31,14 +31,14 @@ def backdrop():
 
 
 def land_button(land, pressed):
-    outer, view = (-197, -53, 394, 104, 30), (-188, -44, 376, 86, 22)
+    outer, view = (-175, -53, 350, 104, 30), (-166, -44, 332, 86, 22)
     scale = view[2] / vistas.WIDTH
     scene = (at(view[0], -VIEWS[land] * scale, vistas.VISTAS[land], scale)
              + box(*view, linear(INK + "70", (.6, INK + "00"), to=(1, 0)), "none"))
     badge = oval(0, 0, 29, 29, shaded("gold"), INK, 2.5) + at(0, 0, symbol("endless", "#8a3d00"), .72)
-    face = (box(*outer, WOOD, INK, 3) + line("M-168-48.5H168", "#ffd9a0a0", 2) + clipped(box(*view, INK), scene)
-            + box(*view, "none", INK, 2.5) + at(-146, -1, badge) + text(-106, 4, LANDS[land].name, 33, anchor="start")
-            + text(-105, 29, "Endless run", 18, "#ffe04a", anchor="start")
+    face = (box(*outer, WOOD, INK, 3) + line("M-146-48.5H146", "#ffd9a0a0", 2) + clipped(box(*view, INK), scene)
+            + box(*view, "none", INK, 2.5) + at(-126, -1, badge) + text(-87, 4, LANDS[land].name, 33, anchor="start")
+            + text(-86, 29, "Endless run", 18, "#ffe04a", anchor="start")
             + (box(*outer, INK + "60", "none") if pressed else ""))
     return at(0, 5, box(*outer, "#5a2f17", INK, 3)) + at(0, 4 if pressed else -3, face)
 
