@@ -57,5 +57,6 @@ for mood, drawings in MOODS.items():
     for i, drawing in enumerate(drawings):
         frame("sprite_sheet_batchnode", f"mc_{mood}_{i:02}.png", 150, 150, at(0, -2, drawing, .97), BOTTOM, 1.7)
 
+# Tail and all, he keeps within the width that the road leaves him at the map's edges.
 for i, drawing in enumerate(MARCH):
-    frame("sprite_sheet_board_level", f"mc_level_{i:02}.png", 96, 96, at(0, -1.5, drawing, .5), BOTTOM, 1.8)
+    frame("sprite_sheet_board_level", f"mc_level_{i:02}.png", 96, 96, at(4, -1.5, drawing, .46), BOTTOM, 1.8)
