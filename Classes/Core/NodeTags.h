@@ -101,6 +101,7 @@ enum NodeTag {
     kTagGoldList = 113,
     kTagMissionIconAnim = 115,
     kTagOutOfBubbleLabel = 116,
+    kTagSwapTutorial = 117,
     kTagBarTop = 119,
     kTagBarFill = 120,
     kTagImpactProxy = 1000,

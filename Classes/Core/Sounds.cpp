@@ -1,5 +1,7 @@
 #include "Classes/Core/Sounds.h"
 
+#include <cstdlib>
+
 #include "Classes/Core/MyDataUser.h"
 #include "Classes/Core/SimpleAudioEngineCustom.h"
 #include "engine/platform/Platform.h"
@@ -14,6 +16,10 @@ void playSound(const std::string& file) {
 
 void playVoice(const std::string& file) {
     if (isSoundOn()) SimpleAudioEngineCustom::getInstance()->playEffectWithCondition(file);
+}
+
+void playCheer() {
+    if (isSoundOn()) playVoice(lrand48() % 2 == 0 ? "sound/sound_mc_ohyeah.wav" : "sound/sound_mc_yeah.wav");
 }
 
 void playClick() { playSound("sound/sound_btn_click.wav"); }

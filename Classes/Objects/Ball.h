@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "Classes/Core/Circle.h"
 #include "Classes/Objects/TypeBall.h"
 #include "Classes/Objects/b2Sprite.h"
@@ -9,6 +11,8 @@
 // once and only ever redrawn as another kind.
 class Ball : public b2Sprite {
 public:
+    static constexpr float kScale = 0.5f;  // the pictures are drawn at twice the size of a cell
+
     Ball(ScreenGameplay* game, bool withBody);
 
     // `withBody` makes a map ball: it has a body, switched off, in the map-ball world.
@@ -17,6 +21,8 @@ public:
     static void createAction();
     // The ball's own picture for a kind, without its under and above pictures.
     static const std::string& frameNameOf(TYPEBALL kind);
+    // A plain colour with its three pictures in one, for a ball that is thrown, swapped or swallowed.
+    static const std::string& flyingFrameNameOf(TYPEBALL color);
 
     TYPEBALL getType() const { return type; }
     void setType(TYPEBALL value) { type = value; }
@@ -73,13 +79,17 @@ public:
 private:
     static constexpr int kNoPop = -1;
 
+    static const engine::Action* loopOf(TYPEBALL kind);
+
+    std::array<engine::Node*, 3> layers() { return {ballUnder, this, ballAbove}; }
     void gatherCompanions();
-    void addExtras();
+    engine::Node* createOverlay() const;
     void showIce(bool frozen);
     void createRoundBody(b2World& world, float radius, b2FixtureDef fixture);
 
     bool leavePopCount();
     void ballPopularExplosion();
+    void ballRockExplosion();
     void changeColorEffectStep();
     void changeColorApplyStep();
 
