@@ -1,10 +1,14 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "Classes/Core/Circle.h"
 #include "Classes/Core/PointInArray.h"
 #include "Classes/Gameplay/VariableUtility.h"
 #include "Classes/Objects/BoardTypes.h"
@@ -31,6 +35,7 @@ class b2Sprite;
 class BabyDragonCarrayBall;
 class Ball;
 class Bat;
+class Carrier;
 class ContainMapBall;
 class GLESDebugDraw;
 class Hammer;
@@ -90,6 +95,7 @@ public:
     static constexpr int kColumns = 11;
     static constexpr int kBlockRows = kRows / 2;
     static constexpr int kFallingPoolSize = 99;
+    static constexpr int kStars = 3;
 
     // Level 0 is an endless run on the background `endlessMap`. Both throw DataError for a damaged level file.
     static ScreenGameplay* create(int level, int levelsCompleted, int endlessMap);
@@ -184,7 +190,7 @@ private:
     Grid<Ball*, kBlockRows> poolMapBallA{}, poolMapBallB{};
     std::array<Ball*, kFallingPoolSize> poolBallFalling{};
     int poolCursor = 0;
-    std::vector<Ball*> supportVisited;
+    Grid<bool, kRows> supportVisited{};
     std::vector<BindingBall> sameBall;
     bool explosionSameBalls = false;
     std::array<Plume*, kColumns> arrayPlume{};
@@ -286,38 +292,237 @@ private:
 
     // ---- Rules/ ----
 
+    using KindTest = bool (*)(TYPEBALL);
+    using FoundCell = std::optional<PointInArray>;
+
     // Building and starting
     void initPhysical();
     void createObjects();
+    void createCharacter();
+    void createMap();
+    void createHoles();
     void loadLevel(int levelNumber, int endlessMap);
+    void readLevelFile(const std::string& file);
     void resetLevel();
+    void resetScore();
+    void resetTools();
     void clearLayer();
+    void buildBoard();
+    void scrollIn();
+    void showMission();
+    void resetShooter();
+    void clearFlyingThings();
+
+    // The grid
+    bool isEndless() const { return typeMission == kMission_Endless; }
+    Ball* ballAt(PointInArray cell) const { return arrayBall[cell.row][cell.column]; }
+    engine::Vec2 cellPosition(PointInArray cell) const;  // in the map, as an attempt begins
+    engine::Vec2 inWindow(const Ball* mapBall) const;
+    engine::Vec2 inMap(engine::Vec2 windowPoint) const;
+    float rowY(int row) const;    // in the window
+    int firstRowInReach() const;  // of shots and blasts
+    bool isRowEmpty(int row) const;
+    void stackBlocks(const Grid<Ball*, kBlockRows>& upper, const Grid<Ball*, kBlockRows>& lower);
+    // Both go through the cells that hold a ball, in reading order, and hand over the ball and its cell.
+    template <class Test>
+    FoundCell findBall(int firstRow, int endRow, Test test) const;
+    template <class Visit>
+    void forEachBall(int firstRow, int endRow, Visit visit) const;
 
     // Time
+    static void stepWorld(b2World& stepped, float dt);
+    void followMap();
+    void checkCollision(float dt);
     void updateTime(float dt);
     void setTimeRemain(int seconds);  // with its label
+    void tickMissionClock();
+    void tickOpenBoard();
+
+    // Touch, aim and tools
+    bool takesMoves() const;
+    bool isAboveShooter(engine::Vec2 point) const;
+    void offerSwapTutorial();
+    void endSwapTutorial();
+    float angleTo(engine::Vec2 point) const;  // in radians, clockwise from straight up
+    void aimAt(engine::Vec2 point);
+    void showSmallLineBall1(float angle, bool leftWall);
+    void showDotsUntil(std::span<Ball*> dots, const std::function<bool(engine::Vec2)>& isBlocked);
+    bool touchesWindowBall(engine::Vec2 point) const;
+    void hideAim();
+    Tool* toolOf(TYPEBALL kind) const;  // null for a kind that is no tool's
+    void touchTools(engine::Vec2 point);
+    void putDownTools();  // and gives the shooter its colour back
+    void spendTool(Tool* tool);
+    void strikeWithHammer(engine::Vec2 point);
 
     // Shooter
     void setRemainBall(int shots);  // with its label
+    void listAllColors();
+    void dropColorsMissingAbove(int endRow);
     TYPEBALL randomListedColor() const;
+    void checkTypeBallRemain();
+    void checkTypeBallOnMap(TYPEBALL& kind);
+    void replaceVanishedColors();
+    TYPEBALL checkRandomSameBall();
+    void shootBall(float vx, float vy);
+    // After a special shot: the colour that it stood in for comes back, or else the next ball.
+    void restoreShooter(TYPEBALL kept, bool keepColors = false);
+    void startThrowPrepareBallToReadyBall(float duration);
+    void startSwapBall();
+    bool loadPowerShotIfDue();
+    void stopEffectReadyBall();
 
-    // Scoring
+    // Flight. Those that handle a hit or its absence return whether the flight is over.
+    void flyShot(float dt);
+    int wallTouched(const Circle& circle) const;  // -1 for the left, 1 for the right, 0 for neither
+    void bounceOffWalls();
+    FoundCell findTouched(engine::Vec2 point, int firstRow, int endRow, KindTest passes = nullptr) const;
+    FoundCell findHit(KindTest passes = nullptr) const;
+    FoundCell nearestFreeCell(std::span<const PointInArray> cells) const;
+    FoundCell attachCellBeside(PointInArray hit) const;
+    FoundCell attachCellAtCeiling() const;
+    float ceilingY() const;
+    bool isAtCeiling() const;
+    bool isAboveMap() const;
+    void checkCollisionBallPopularShoot(float dt);
+    bool checkCollisionBallPopularWithBallBat() const;
+    bool checkCollisionBallPopularWithBallBabyDragonCarry() const;
+    bool strikeWithPlainShot(PointInArray hit, float dt);
+    bool endsWithoutHit(float dt);
+    void checkAfterIdleShot();
+    void swallowShot(Ball* tornado);
+    void tornadoAttractBallDone(engine::Node* tornado);
+    void checkCollisionBallSpecialStarShoot(float dt);
+    void checkCollisionBallExploreRowShoot(float dt);
+    void checkCollisionBallBombShoot(float dt);
+    void checkCollisionBallChangeColorShoot(float dt);
+    void checkCollisionBallPowerShoot(float dt);
+    bool pierce(PointInArray hit, int& killCount);
+    bool hasPiercedTop() const;
+    FoundCell popFlimsyBalls(PointInArray first);  // along its row; gives the solid ball behind them, if any
+    void endToolShot(bool keepColors = false);
+
+    // Landing. Those that act around a cell return whether they found anything to act on.
+    void ballCollisionPopularBall(bool match, float dt, int row, int column);
+    template <class Act>
+    bool actOnNeighbours(PointInArray cell, KindTest applies, Act act);
+    bool crackRocksAround(PointInArray cell);
+    bool setOffTriggersAround(PointInArray cell);
+    bool spreadColorAround(PointInArray cell);
+    void destroyIceAroundBallAt(int row, int column);
+    void stayInCell(PointInArray cell);
+    void findSameBall(Ball* ball, TYPEBALL kind, int row, int column);
+    void popGroup();
+    void initActivedBallInMap(PointInArray cell, float dt);
+    void stepWobble(float dt);
+    void sweepImpactProxy(float dt);
+    void endWobble();
+
+    // Blasts. The counts are of plain balls, which alone score.
+    void setOff(PointInArray trigger);
+    int destroyBallAt(PointInArray cell);
+    int blastAround(engine::Vec2 centre, float radii);
+    void strikeRow(PointInArray cell);
+    void ballCollisionBallChangeColor(int row, int column);
+    void ballCollisionBallMakeSameColor(int row, int column);
+    void ballCollisionBallExplosionRow(int row, int column);
+    void ballCollisionBallBomb(int row, int column);
+
+    // Falling
+    int anchorRow() const;
+    std::vector<PointInArray> findLooseBalls();
+    void checkNoFallingBalls(Ball* ball, int row, int column, int anchor);
+    void letGo(PointInArray cell);
+    void praise(int ballsFreed);
+    void growWindow();
+    void shrinkWindow();
+    engine::Action* scrollBack(int rows);  // moves the window now, and gives the move that the map has to make
+    void launchFallingBall(TYPEBALL kind, bool frozen, engine::Vec2 from, engine::Vec2 impulse);
+    void dropBall(Ball* mapBall);
+    static void putAway(Ball* fallingBall);
+    const Ball* firstFallingBall() const;
+    void stepFallingBalls(float dt);
+    void nudgeRestingBalls();
+    void scoreBallsInHoles();
+    void scoreBallInHole(Ball* ball, Hole* hole);
+
+    // Scoring. Stars count from 0.
+    int pointsPerPop() const;
+    void scorePops(int count, bool countsHit);
     void increaseScore(int points, bool countsHit);
+    engine::Node* starFill(int star) const;
+    int scoreForStar(int star) const;
     int starsEarned() const;
+    void earnNextStar();
+    void countHit();
+    void resetNumberHitToZero();
+    void endStreak();
+    engine::ProgressBar* multiplierFill() const;
+    void doubleFourEightTimeScore(TYPE_SCORE multiplier);
+    void announceMultiplier();
+    void doubleFourEightTimeScoreDone();
+    void tickMultiplier();
     void turnOffDoubleFourEightTimeScore();
     void animationEvent(engine::Armature* armature, engine::MovementEvent event, const std::string& movement);
 
+    // Mission items
+    static void showMissionProgress(engine::Node* bar, const std::string& text);
+    void showPlumeCount(int count);
+    void showDragonPartCount();
+    void showRescueCount();
+    void showPlumes(bool withFlight);
+    engine::Sprite* liftDragonPart(Ball* ball, float scale);
+    engine::Action* flightToDragonIcon(float seconds);
+    void strikeDragonPartFree(Ball* ball);
+    void dropDragonPartFree(Ball* ball);
+    void effectApartOfDragonDone(engine::Node* part);
+    void rescueBabyDragon(Ball* ball);
+
     // Deciding
+    void checkMission();
+    void checkGameOver();
+    bool isBursting() const;  // a pop, a blast or a falling check is still to come
+    bool isShooterAtRest() const;
+    bool isAtRest() const;
+    void stopPolls();
+    bool endPollIfAtRest();
     void allBallFallDoneGameOver();
     void allBallFallDoneGameWin();
     void allBallFallDone();
 
     // Finish
+    bool beginFinish();  // false when this attempt has had its finish, or its result
     void animationDragonFlyDone(engine::Node* node);
+    void slideMapToTop();
     void animationClearOnTopDone();
+    void rotateGunAndShootRemainBall();
+    void unloadSpecialBall();
+    void checkShootRemainBall();
+    void shootRemainBall(float dt);
     // The last step of a continue: when the mission is already fulfilled, its shots are fired as bonus shots and the
     // result is decided again. Otherwise it does nothing.
     void resumeFinishAfterContinue();
+
+    // Endless play
+    void stepEndless(float dt);
+    float fieldBottomY() const;
+    void checkToChangeNoticeOfLineEndless();
+    void checkGameOverEndless();
+    void followEndlessField();
+    void drawEndlessTiles();
+    void moveArrayBallOnTop();
+    TYPEBALL randomTypeBallNormal() const;
+    PointInArray randomPositionBallInMapBall(int from, int to, int& tries) const;
+    void scatterBall(TYPEBALL kind, int from, int to);
+    void generateBallNormalOnMap(TYPEBALL_NORMAL colour, int from, int to);
+    void generateBallXOnMap(int from, int to);
+    void generateBallSkillOnMap(int from, int to);
+    void generateBallObjectOnMap(int from, int to);
+    void checkScoreEndless();
+    void tickCarriers(float dt);
+    void launchCarrier(Carrier* carrier, TYPEBALL kind, float speed);
+    void scheduleBatFly(float dt);
+    void scheduleBabyDragonFly(float dt);
 
     // ---- Flow/ ----
 

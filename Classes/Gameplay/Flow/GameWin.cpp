@@ -11,9 +11,8 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStars = 3;
 constexpr float kStarFlightSeconds = 0.15f;
-constexpr float kStarStartAcross[kStars] = {-0.2f, 0.5f, 1.2f};
+constexpr float kStarStartAcross[] = {-0.2f, 0.5f, 1.2f};
 constexpr int kMostPointsCounted = 5000;
 
 void landStar(Node* board, int index, Vec2 slot) {
@@ -24,7 +23,7 @@ void landStar(Node* board, int index, Vec2 slot) {
 }
 
 void holdStarsAbove(Node* board, int earned) {
-    for (int i = 0; i < kStars; ++i) {
+    for (int i = 0; i < ScreenGameplay::kStars; ++i) {
         Node* star = board->child(kTagStar1 + i);
         star->setVisible(i < earned);
         star->setScale(2);
