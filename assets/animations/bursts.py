@@ -5,20 +5,20 @@ Pops and rocks play by the dozen, so none of their bones is additive.
 import random
 
 from animations.effect_motion import during, flare, scatter, twinkle
-from art.effect_shapes import (FESTIVE, GOLD, WHITE, bang, bubble, droplet, glint, glow, flying_star, polar, puff, rays,
-                               shock_ring, splinter)
-from art.kit import PLAIN_COLOURS, TONES, at, linear, oval, radial, shape, sparkle
+from art.effect_shapes import (FESTIVE, bang, bubble, droplet, flying_star, glint, puff, rays, shock_ring, splinter,
+                               swirl)
+from art.furniture import heart
+from art.kit import GOLD, PLAIN_COLOURS, TONES, WHITE, glow, oval, polar, radial, sparkle
 from assetkit import Armature
 
 FLAME = ("#fffbd0", "#ffd23a", "#ff8a1f")
 EMBER = ("#ffc24a", "#ff7326", "#c92a2a")
 SMOKE = ("#b7a3cc", "#84709f", "#574474")
 DUST = ("#fff3df", "#e0cdb6", "#b39d8a")
-STEEL = ("#ffffff", "#b9c4e6", "#4b4f86")
 SHELL = ("#ffffff", "#fff0cf", "#b98a52")
 
 pops = Armature("Explosive", (96, 96))
-pops.picture("flash", 64, 64, glow(32, "#fff1b8") + oval(0, 0, 21, 21, radial((.7, WHITE), (1, "#fff6c8"))),
+pops.picture("flash", 64, 64, glow(0, 0, 32, "#fff1b8") + oval(0, 0, 21, 21, radial((.7, WHITE), (1, "#fff6c8"))),
              density=1.5)
 pops.picture("ring", 84, 84, shock_ring(42, "#ffe27a"), density=1.5)
 pops.picture("cool ring", 84, 84, shock_ring(42, "#8fe4ff"), density=1.5)
@@ -46,7 +46,7 @@ def clear_pop():
 
 def immortal_pop():
     move = pops.movement("ball_immortal_explosion", .6)
-    plates = [pops.picture(f"plate {i}", 26, 26, splinter(12, STEEL, i, 4), density=2) for i in range(3)]
+    plates = [pops.picture(f"plate {i}", 26, 26, splinter(12, TONES["steel"], i, 4), density=2) for i in range(3)]
     flare(move, pops.picture("spokes", 130, 130, rays(65, "#e6f0ff", 8)), 0, .4, (.5, 1.2), turn=40)
     flare(move, "cool ring", 0, .35, (.5, 1.45))
     flare(move, "flash", 0, .18, (1.3, .4))
@@ -58,28 +58,25 @@ def immortal_pop():
 def hatch():
     move = pops.movement("ball_babydragon_explosion", .8)
     shells = [pops.picture(f"shell {i}", 24, 24, splinter(10, SHELL, i + 5), density=2) for i in range(3)]
-    heart = pops.picture("heart", 26, 26, shape("M0 10C-18-2-9-15 0-6C9-15 18-2 0 10Z", linear("#ffb0c4", "#ff4f7e"),
-                                                WHITE, 1.6), density=2)
+    love = pops.picture("heart", 26, 26, heart(12), density=2)
     flare(move, "spokes", 0, .6, (.4, 1.3), turn=50)
     flare(move, "ring", 0, .4, (.5, 1.5))
     scatter(move, shells, 7, 0, .6, 58, inner=16, fall=60, spin=300)
     for i, x in enumerate((-44, 40, -22, 24)):
         start = .05 + i * .06
-        move.bone(heart, x=[(start, 0), (.8, x, "out")], y=[(start, 0), (.8, -30 - i * 12, "out")], rotation=x / 2,
+        move.bone(love, x=[(start, 0), (.8, x, "out")], y=[(start, 0), (.8, -30 - i * 12, "out")], rotation=x / 2,
                   scale=[(start, 0), (start + .2, 1, "back"), (.6, 1), (.8, 0, "in")])
 
 
 def colour_change(colour):
     """The wash hides the ball until it has taken its new colour, at 0.24 s."""
     light, body, _ = TONES[colour]
-    arms = "".join(at(0, 0, shape("M0-33A33 33 0 0 1 33 0A40 40 0 0 0-3-24Q-7-31 0-33Z", light, body, 1.6), turn=turn)
-                   for turn in (0, 120, 240))
-    wash = pops.picture(f"{colour} wash", 72, 72, glow(36, body) + oval(0, 0, 23, 23, radial(WHITE, light, body)))
-    swirl = pops.picture(f"{colour} swirl", 72, 72, arms, density=1.5)
+    wash = pops.picture(f"{colour} wash", 72, 72, glow(0, 0, 36, body) + oval(0, 0, 23, 23, radial(WHITE, light, body)))
+    arms = pops.picture(f"{colour} swirl", 72, 72, swirl(33, light, body), density=1.5)
     spark = pops.picture(f"{colour} spark", 22, 22, sparkle(0, 0, 10, light) + sparkle(0, 0, 5), density=2)
     move = pops.movement(f"ball_{colour}_change", .5)
     move.bone(wash, scale=[(0, .6), (.12, 1.1, "out"), (.45, 1)], opacity=[(.26, 1), (.45, 0)])
-    flare(move, swirl, 0, .42, (1.25, .7), turn=-260, hold=.6)
+    flare(move, arms, 0, .42, (1.25, .7), turn=-260, hold=.6)
     scatter(move, [spark], 5, .14, .5, 42, inner=18, spin=90)
 
 
@@ -103,7 +100,7 @@ def billows(move, stages, count, reach, end, size):
 def bomb():
     flame, ember, smoke = fire_stages(pops, 1)
     move = pops.movement("ball_bomb_explosion", .85)
-    flare(move, pops.picture("heat", 200, 200, glow(100, "#ff8a1f"), density=.4), 0, .55, (.8, 1.8))
+    flare(move, pops.picture("heat", 200, 200, glow(0, 0, 100, "#ff8a1f"), density=.4), 0, .55, (.8, 1.8))
     flare(move, pops.picture("blast", 200, 200, shock_ring(100, "#ffab3d")), .04, .42, (.3, 1.35))
     billows(move, [flame, ember, ember, smoke, smoke, smoke], 9, 78, .85, 1)
     billows(move, [flame, flame, ember, smoke], 4, 32, .62, 1.1)
@@ -117,7 +114,7 @@ def power_blast():
     move = blast.movement("ball_power_explosion", .95)
     flame, ember, smoke = fire_stages(blast, 4)
     wave = blast.picture("wave", 220, 220, shock_ring(110, "#ffc24a"))
-    flare(move, blast.picture("glow", 200, 200, glow(100, "#ff7326", WHITE), density=.4), 0, .7, (1, 2.3),
+    flare(move, blast.picture("glow", 200, 200, glow(0, 0, 100, "#ff7326", core=WHITE), density=.4), 0, .7, (1, 2.3),
           additive=True)
     flare(move, blast.picture("rays", 300, 300, rays(150, "#fff1b8", 14), density=.7), 0, .75, (.4, 1.6), turn=45,
           additive=True)

@@ -1,7 +1,8 @@
 """Praise, combos and the power shot's banner, all shown at scale 0.5, and the halo of the full power bar."""
-from animations.effect_motion import during, flare, pop, pulse, scatter, spell, twinkle
-from art.effect_shapes import FESTIVE, GOLD, bang, candy_text, glint, glow, flying_star, polar, rays, shock_ring
-from art.kit import INK, TONES, box, linear, shape, text
+from animations.effect_motion import during, flare, pop, scatter, spell, twinkle
+from animations.loops import pulse
+from art.effect_shapes import FESTIVE, bang, candy_text, flying_star, glint, rays, shock_ring
+from art.kit import GOLD, INK, TONES, box, glow, linear, polar, shape, text
 from assetkit import Armature
 
 # Praise is centred 228 from the window's left edge and combos 112 from its right one, so both lean inwards.
@@ -12,7 +13,7 @@ COMBO_COLOURS = {3: "green", 4: "blue", 5: "purple", 6: "red"}
 
 cheers = Armature("PowerShoot", (440, 220))
 cheers.picture("rays", 400, 400, rays(200, "#fff1b8"), density=.5)
-cheers.picture("glow", 300, 300, glow(150, "#ffb83d", "#fff6c8"), density=.3)
+cheers.picture("glow", 300, 300, glow(0, 0, 150, "#ffb83d", core="#fff6c8"), density=.3)
 cheers.picture("ring", 240, 240, shock_ring(120, GOLD), density=.7)
 cheers.picture("star", 88, 88, flying_star(38))
 cheers.picture("glint", 56, 56, glint(27))

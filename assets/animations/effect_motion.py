@@ -1,7 +1,8 @@
 """The few motions that every burst and banner is composed of."""
 import random
 
-from art.effect_shapes import candy_text, polar
+from art.effect_shapes import candy_text
+from art.kit import polar
 from assetkit import text_width
 
 FLIGHT_KEYS = 6
@@ -42,11 +43,6 @@ def scatter(move, pictures, count, start, end, reach, *, seed=1, inner=0, fall=0
 def twinkle(move, picture, x, y, start, life=.4, size=1, **bone):
     move.bone(during(picture, start, start + life), x=x, y=y, rotation=[(start, -30), (start + life, 45)],
               scale=[(start, 0), (start + life * .4, size, "out"), (start + life, 0, "in")], **bone)
-
-
-def pulse(period, low, high):
-    """Keys for one breath of a loop."""
-    return [(0, low), (period / 2, high, "inout"), (period, low, "inout")]
 
 
 def pop(start, leave, end, size=1):

@@ -2,9 +2,11 @@
 
 A field can hold dozens of the overlays, so no bone here is additive.
 """
-from animations.effect_motion import flare, pulse, scatter, twinkle
-from art.effect_shapes import GOLD, WHITE, glint, glow, polar, rays, shock_ring
-from art.kit import INK, PLAIN_COLOURS, SUN, TONES, box, clipped, line, linear, oval, shaded, shape, sparkle
+from animations.effect_motion import flare, scatter, twinkle
+from animations.loops import pulse
+from art.effect_shapes import glint, rays, shock_ring
+from art.kit import (GOLD, INK, PLAIN_COLOURS, SUN, TONES, WHITE, box, clipped, glow, line, linear, oval, polar, shaded,
+                     shape, sparkle)
 from assetkit import Armature
 
 FIELD_WIDTH = 528
@@ -33,7 +35,8 @@ def same_colour_overlay():
     wheel = move.bone(rotation=[(0, 0), (period, 360)])
     for i, colour in enumerate(PLAIN_COLOURS):
         light, body, _ = TONES[colour]
-        spark = general.picture(f"{colour} spark", 36, 36, glow(17, body) + sparkle(0, 0, 15, light) + sparkle(0, 0, 8))
+        spark = general.picture(f"{colour} spark", 36, 36,
+                                glow(0, 0, 17, body) + sparkle(0, 0, 15, light) + sparkle(0, 0, 8))
         x, y = polar(45, i * 72)
         move.bone(spark, parent=wheel, x=x, y=y, scale=pulse(period, *((.7, 1.1) if i % 2 else (1.1, .7))))
 
@@ -64,7 +67,7 @@ def danger_line():
 
 
 def multiplier_flashes():
-    light = general.picture("light", 80, 80, glow(40, GOLD, WHITE))
+    light = general.picture("light", 80, 80, glow(0, 0, 40, GOLD, core=WHITE))
     bar = general.movement("effect_bar_score", .8)
     bar.bone(light, scale_x=BAR_WIDTH / 55, scale_y=.7, opacity=[(0, 0), (.15, .9), (.8, 0)])
     bar.bone(light, x=[(0, -BAR_WIDTH / 2), (.5, BAR_WIDTH / 2)], opacity=[(0, 0), (.08, 1), (.45, 1), (.6, 0)])

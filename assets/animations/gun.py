@@ -1,8 +1,10 @@
 """The gun, which turns about the loaded ball and leaves it in view, and the sign that counts the shots."""
+from animations.loops import pulse
+from art.effect_shapes import impact
+from art.furniture import leaf
+from art.kit import (BRASS, GLOW, INK, RIBBON, SUN, WOOD, around, at, box, clipped, disc, line, linear, oval, radial,
+                     shape, sparkle)
 from assetkit import Armature
-
-from art.ball_shapes import BRASS, around, disc
-from art.kit import GLOW, INK, RIBBON, SUN, WOOD, at, box, clipped, line, linear, oval, radial, shape, sparkle, star
 
 gun = Armature("gun", (100, 160))
 BREECH_Y = -20
@@ -36,10 +38,9 @@ def wing():
 
 def sign_board():
     """The count is drawn 19 below the origin."""
-    leaf = shape("M0 0Q4-18 22-16Q20 2 0 0Z", linear("#9be85f", "#2f9e4a"), "#14532f", 2.5)
     return (box(-64, -28, 128, 94, 22, WOOD, INK, 4.5) + line("M-48-21H48", "#ffd699", 3)
             + box(-53, -15, 106, 69, 14, linear("#fff8e3", "#f5cf8c"), "#6b3410", 3)
-            + at(-56, -22, leaf, turn=-70) + at(-54, -24, leaf, .8, -5)
+            + leaf(-56, -22, .9, -106) + leaf(-54, -24, .72, -41)
             + "".join(oval(x, 58, 3, 3, "#fff08a", "#4a2412", 1.5) for x in (-52, 52)))
 
 
@@ -53,14 +54,10 @@ gun.picture("barrel", 72, 140, barrel(), density=2)
 gun.picture("collar", 84, 84, collar(), density=2)
 gun.picture("wing", 56, 52, wing(), density=2)
 gun.picture("glow", 90, 90, disc(44, GLOW), density=.7)
-gun.picture("flash", 84, 84, shape(star(38, .45, 8), SUN, "#ffffff", 2.5) + shape(star(20, .5, 8), "#ffffff", "none"))
+gun.picture("flash", 84, 84, impact(38))
 gun.picture("puff", 32, 32, disc(15, radial((.6, "#ffffff"), (1, "#e9dcff00"))))
 gun.picture("board", 160, 150, sign_board(), density=1.25)
 gun.picture("post", 80, 324, sign_post(), density=1.25)
-
-
-def swing(rest, peak, duration):
-    return [(0, rest), (duration / 2, peak, "inout"), (duration, rest, "inout")]
 
 
 def assemble(movement, flap, length, girth, collar_scale=1):
@@ -72,11 +69,11 @@ def assemble(movement, flap, length, girth, collar_scale=1):
     movement.bone("collar", scale=collar_scale)
 
 
-assemble(gun.movement("gun_stand", 2, loop=True), swing(0, 12, 2), swing(1, 1.025, 2), swing(1, .99, 2))
+assemble(gun.movement("gun_stand", 2, loop=True), pulse(2, 0, 12), pulse(2, 1, 1.025), pulse(2, 1, .99))
 
 ready = gun.movement("gun_ready", .5, loop=True)
-ready.bone("glow", y=-74, scale=swing(.75, 1, .5))
-assemble(ready, swing(-14, 10, .5), swing(.92, .89, .5), swing(1.04, 1.07, .5))
+ready.bone("glow", y=-74, scale=pulse(.5, .75, 1))
+assemble(ready, pulse(.5, -14, 10), pulse(.5, .92, .89), pulse(.5, 1.04, 1.07))
 
 shoot = gun.movement("gun_shoot", .42)
 shoot.bone("flash", y=-92, scale=[(0, .3), (.12, 1.1, "out")], opacity=[(0, 1), (.08, 1), (.18, 0)])
@@ -90,4 +87,4 @@ for drift_x, drift_y in ((-34, -92), (-15, -108), (16, -110), (35, -90)):
 
 counter = gun.movement("ball_board", 3, loop=True)
 counter.bone("post")
-counter.bone("board", name="board", rotation=swing(-2, 2, 3))
+counter.bone("board", name="board", rotation=pulse(3, -2, 2))

@@ -1,13 +1,18 @@
 """Tracks for movements that loop without a jump."""
-import math
+from art.kit import wave
 
 _KEYS_PER_BEAT = 12
+
+
+def pulse(period, low, high):
+    """Keys for one breath of a loop."""
+    return [(0, low), (period / 2, high, "inout"), (period, low, "inout")]
 
 
 def swing(duration, middle, reach, beats=1, phase=0):
     """A sine about `middle`, `beats` times in the loop."""
     count = _KEYS_PER_BEAT * beats
-    return [(duration * i / count, middle + reach * math.sin(math.tau * (i / _KEYS_PER_BEAT + phase)))
+    return [(duration * i / count, middle + reach * wave(i / _KEYS_PER_BEAT, phase))
             for i in range(count + 1)]
 
 

@@ -10,7 +10,7 @@ from art.figures import fox
 from art.figures.dragon import wing
 from art.home import title
 from art.home.valley import FALL_FOOT, FALL_LEFT, FALL_RIGHT, FALL_TOP, FOX_FEET
-from art.home_buttons import CAPTION_SIZE, CAPTIONS, HOME_BUTTONS, caption, home_button
+from art.home_buttons import CAPTIONS, CAPTION_SIZE, HOME_BUTTONS, caption, home_button
 from art.kit import GLOW, PLAIN_COLOURS, box, linear, oval, shape, sparkle
 from assetkit import Armature
 

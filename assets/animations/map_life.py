@@ -2,9 +2,9 @@
 import math
 import random
 
+from animations.loops import in_and_out, swing
+from art.kit import INK, glow, line, linear, oval, shape, sparkle
 from assetkit import Armature
-from art.kit import INK, line, linear, oval, shape, sparkle
-from art.world.strokes import glow
 
 LOOP = 12
 STEPS = 16
@@ -38,13 +38,6 @@ GLINT = small("glint", sparkle(0, 0, 9))
 EMBER = small("ember", glow(0, 0, 11, "#ff6a1fe0") + oval(0, 0, 2, 2.6, "#ffe680"))
 
 
-def wave(middle, reach, turns, phase):
-    """Keys that swing about `middle` a whole number of times in the loop."""
-    count = max(3 * STEPS, 8 * turns)
-    return [(LOOP * i / count, middle + reach * math.sin(math.tau * (turns * i / count + phase)))
-            for i in range(count + 1)]
-
-
 def anywhere(rng):
     return rng.uniform(-270, 270), rng.uniform(-520, 520)
 
@@ -52,14 +45,14 @@ def anywhere(rng):
 def flutter(movement, picture, rng):
     (x, y), phase = anywhere(rng), rng.random()
     beats = [(LOOP * i / 80, (1, .3)[i % 2]) for i in range(81)]
-    movement.bone(picture, x=wave(x, 70, 1, phase), y=wave(y, 26, 3, phase), rotation=wave(0, 30, 1, phase + .25),
-                  scale_x=beats)
+    movement.bone(picture, x=swing(LOOP, x, 70, 1, phase), y=swing(LOOP, y, 26, 3, phase),
+                  rotation=swing(LOOP, 0, 30, 1, phase + .25), scale_x=beats)
 
 
 def hover(movement, picture, rng):
     x, y = anywhere(rng)
-    movement.bone(picture, x=wave(x, 30, 1, rng.random()), y=wave(y, 18, 2, rng.random()),
-                  opacity=wave(.5, .5, rng.choice((3, 4, 5)), rng.random()), scale=rng.uniform(.7, 1.1))
+    movement.bone(picture, x=swing(LOOP, x, 30, 1, rng.random()), y=swing(LOOP, y, 18, 2, rng.random()),
+                  opacity=swing(LOOP, .5, .5, rng.choice((3, 4, 5)), rng.random()), scale=rng.uniform(.7, 1.1))
 
 
 def drifting(dx, dy, spin=0):
@@ -74,7 +67,7 @@ def drifting(dx, dy, spin=0):
 
         movement.bone(picture, x=keys(lambda way: x + dx * (way - .5) + sway * math.sin(2 * math.tau * way)),
                       y=keys(lambda way: y + dy * (way - .5)), rotation=keys(lambda way: spin * way),
-                      opacity=keys(lambda way: min(1, 6 * way, 6 * (1 - way))), scale=rng.uniform(.65, 1.1))
+                      opacity=keys(in_and_out), scale=rng.uniform(.65, 1.1))
     return add
 
 

@@ -2,7 +2,7 @@
 from animations.effect_motion import pop, scatter, twinkle
 from art.ball_shapes import ball
 from art.cast import dragon, hatchling
-from art.effect_shapes import glint, flying_star, rays
+from art.effect_shapes import flying_star, glint, rays
 from art.furniture import BROWN, arched_text, panel, ribbon
 from art.icons import symbol
 from art.keepsakes import gold_star, plume, stopwatch
@@ -21,8 +21,8 @@ MISSIONS = {
                       at(0, 0, plume(), 3)),
     "free_the_dragon": ("Free the dragon", "Cut loose all 5 dragon parts", at(0, 6, dragon(.7), .6)),
     "reach_the_score": ("Reach the score", "Score enough to earn a star",
-                        at(-42, 18, gold_star(25), turn=-20) + at(42, 18, gold_star(25), turn=20)
-                        + at(0, -4, gold_star(44))),
+                        at(-42, 18, gold_star(30), turn=-20) + at(42, 18, gold_star(30), turn=20)
+                        + at(0, -4, gold_star(52))),
     "rescuse_the_baby_dragon": ("Rescue the babies", "Cut the baby dragons loose",
                                 at(-50, 16, hatchling("Orange", "happy"), .9, -16)
                                 + at(50, 16, hatchling("Purple"), .9, 16)

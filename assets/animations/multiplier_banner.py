@@ -1,15 +1,15 @@
 """A score multiplier starts: a flash behind the field, then its banner. Both are shown at scale 0.7."""
 from animations.effect_motion import flare, pop, scatter, spell, twinkle
 from art.ball_shapes import MEDAL_TONES
-from art.effect_shapes import GOLD, candy_text, glint, glow, flying_star, rays, shock_ring
-from art.kit import GLOSS, INK, SUN, at, oval, shaded, shape, star
+from art.effect_shapes import candy_text, flying_star, glint, rays, shock_ring
+from art.kit import GLOSS, GOLD, INK, SUN, at, glow, oval, shaded, shape, star
 from assetkit import Armature
 
 DURATION = 1.4
 
 banner = Armature("ds", (640, 400))
 banner.picture("rays", 400, 400, rays(200, "#ffe98a", 14), density=.6)
-banner.picture("glow", 300, 300, glow(150, "#ffb83d", "#fff6c8"), density=.3)
+banner.picture("glow", 300, 300, glow(0, 0, 150, "#ffb83d", core="#fff6c8"), density=.3)
 banner.picture("ring", 260, 260, shock_ring(130, GOLD), density=.8)
 banner.picture("star", 60, 60, flying_star(26), density=1.25)
 banner.picture("glint", 56, 56, glint(27))

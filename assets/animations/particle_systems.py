@@ -1,14 +1,14 @@
 """Trails, fireworks and sparkles. Particles are drawn white and tinted."""
-from art.effect_shapes import GOLD, WHITE, glint, glow
-from art.kit import PLAIN_COLOURS, TONES, faded, mix, oval, radial, shape, sparkle, star
+from art.effect_shapes import glint
+from art.kit import GOLD, PLAIN_COLOURS, TONES, WHITE, faded, glow, mix, oval, radial, shape, sparkle, star
 from assetkit import particles
 
 FIREWORKS = {"purple": ("#c86bff", "#ff7ad9", "#efd0ff"), "yellow": (GOLD, "#ff9d2e", "#fff6b0"),
              "white": (WHITE, "#8fe4ff", "#c9f7ff")}
 
 MOTE = oval(0, 0, 31, 31, radial((0, WHITE), (.4, "#ffffffc0"), (1, "#ffffff00")))
-SPARK = glow(26, WHITE) + sparkle(0, 0, 31) + oval(0, 0, 7, 7, WHITE)
-STAR = faded(.5, glow(32, WHITE)) + shape(star(22), WHITE, WHITE, 5)
+SPARK = glow(0, 0, 26, WHITE) + sparkle(0, 0, 31) + oval(0, 0, 7, 7, WHITE)
+STAR = faded(.5, glow(0, 0, 32, WHITE)) + shape(star(22), WHITE, WHITE, 5)
 
 
 def trail(name, colours):

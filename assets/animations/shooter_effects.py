@@ -1,15 +1,11 @@
 """The swap button, the auras of a loaded special ball, and the burst behind the mission's icon."""
-import math
-
+from animations.loops import pulse, swing
+from art.ball_shapes import RAINBOW
+from art.effect_shapes import flying_star
+from art.keepsakes import swap_arrows
+from art.kit import (BRASS, GLOSS, GLOW, INK, TONES, disc, faded, line, linear, oval, polar, radial, shaded, shape,
+                     sparkle)
 from assetkit import Armature
-
-from art.ball_shapes import BRASS, RAINBOW, disc
-from art.keepsakes import gold_star, swap_arrows
-from art.kit import GLOSS, GLOW, INK, TONES, faded, line, linear, oval, radial, shaded, shape, sparkle
-
-
-def polar(radius, degrees):
-    return radius * math.sin(math.radians(degrees)), -radius * math.cos(math.radians(degrees))
 
 
 def swap_button():
@@ -33,7 +29,7 @@ def aura(name, colour):
     halo = radial((.42, colour + "00"), (.6, colour + "d0"), (1, colour + "00"))
     movement = auras.movement(name, AURA_LOOP, loop=True)
     movement.bone(auras.picture(f"{name}_halo", 108, 108, disc(53, halo), density=.7), additive=True,
-                  scale=[(0, .95), (AURA_LOOP / 2, 1.12, "inout"), (AURA_LOOP, .95, "inout")])
+                  scale=pulse(AURA_LOOP, .95, 1.12))
     return movement
 
 
@@ -45,21 +41,16 @@ def orbit(movement, pictures, radius, turn=360):
         movement.bone(picture, parent=hub, x=x, y=y, rotation=angle)
 
 
-def cycle(shape_of, offset, steps=12):
-    """Keys that sample `shape_of` (0 to 1) over the loop, starting `offset` of the way in."""
-    return [(AURA_LOOP * i / steps, shape_of((i / steps + offset) % 1)) for i in range(steps + 1)]
-
-
 def flames(movement, picture, count):
     for i in range(count):
         angle, offset = 360 * i / count, i * 5 % 12 / 12
         spoke = movement.bone(rotation=angle)
         movement.bone(picture, parent=spoke, y=-27, scale_x=1,
-                      scale_y=cycle(lambda t: .85 + .35 * math.sin(4 * math.pi * t), offset, 16),
-                      opacity=cycle(lambda t: .8 + .2 * math.cos(2 * math.pi * t), offset))
+                      scale_y=swing(AURA_LOOP, .85, .35, 2, 2 * offset),
+                      opacity=swing(AURA_LOOP, .8, .2, 1, offset + .25))
 
 
-def lightning(movement):
+def crackle(movement):
     paths = ("M-27-24L-17-36-11-29-1-43 5-31 17-39 25-26", "M-25-27L-21-39-8-32-3-40 9-33 14-44 27-25")
     arcs = [auras.picture(f"arc{i}", 68, 100, line(path, "#2297ffa0", 6) + line(path, "#e9feff", 2.2), density=1.5)
             for i, path in enumerate(paths)]
@@ -74,13 +65,13 @@ def special_ball_auras():
     ray = shape("M-6 0L0-32 6 0Z", linear("#ffd24a60", "#ffffff"), "none")
     auras.picture("flame", 24, 54, flame, density=1.5)
     auras.picture("ray", 16, 68, ray, density=1.5)
-    auras.picture("star", 22, 22, gold_star(7), density=2)
+    auras.picture("star", 22, 22, flying_star(9), density=2)
     auras.picture("spark", 18, 18, sparkle(0, 0, 8), density=2)
     beads = [auras.picture(colour, 50, 24, shape("M0-5Q-12-5-23 6Q-12 2 0 5Z", TONES[colour][1] + "a0", "none")
                            + disc(5.5, shaded(colour), "#ffffff", 1.4), density=2) for colour in RAINBOW]
     orbit(aura("ball_star", "#ff8ae6"), ("star", "spark") * 4, 41, 180)
     orbit(aura("ball_color", "#c9b8ff"), beads, 41)
-    lightning(aura("ball_thunder", "#2fb8ff"))
+    crackle(aura("ball_thunder", "#2fb8ff"))
     flames(aura("ball_fire", "#ff5a1f"), "flame", 12)
     power = aura("ball_powershoot", "#ffc21f")
     flames(power, "ray", 14)
@@ -91,7 +82,7 @@ def mission_burst():
     armature = Armature("Topbar", (80, 80))
     armature.picture("glow", 80, 80, disc(39, GLOW), density=.7)
     armature.picture("ring", 68, 68, disc(30, "none", "#fffbd0", 3.5), density=1.5)
-    armature.picture("star", 18, 18, gold_star(6), density=2)
+    armature.picture("star", 18, 18, flying_star(7.5), density=2)
     movement = armature.movement("effectIconMission", .6)
     # The game places this a little left of the icon and below it.
     hub = movement.bone(x=11, y=-4, opacity=[(0, 1), (.3, 1), (.6, 0)])

@@ -3,15 +3,13 @@
 A ball rolls as it falls but its light must not, so most kinds come in two layers: a body that looks right at any
 angle, and the lighting that goes over it. The animated kinds take a `phase`, which runs from 0 to 1 over their loop.
 """
-import math
 from functools import partial
 
-from art.kit import (CREAM, GLOSS, INK, PLAIN_COLOURS, SUN, TONES, at, box, clipped, faded, line, linear, mix, oval,
-                     polygon, radial, shaded, shape, sparkle, star, text)
+from art.kit import (BRASS, CREAM, GLOSS, INK, PLAIN_COLOURS, SUN, TONES, around, at, box, clipped, disc, faded, line,
+                     linear, mix, oval, pair, polar, polygon, radial, shaded, shape, sparkle, star, text, tones_of,
+                     wave)
 
 RADIUS = 23
-STEEL = ("#ffffff", "#aebbd6", "#4c5680")
-BRASS = linear("#fff6b0", "#ffc21f", "#d97706", to=(.6, 1))
 RAINBOW = ("red", "yellow", "green", "blue", "purple")
 MEDAL_TONES = {2: ("#7ff5df", "#0f9f96", "#075563"), 4: ("#ffb070", "#e8541c", "#8a1f12"),
                8: ("#ff9ee0", "#d81f95", "#690b5c")}
@@ -27,23 +25,9 @@ EMBLEMS = {
 ENGRAVINGS = {"green": "M-12 12L5-5M-3 3L3 4M-3 3L-4-2", "purple": "M-13 0H13M0-14V14"}
 
 
-def wave(phase, offset=0):
-    return math.sin(2 * math.pi * (phase + offset))
-
-
-def around(count, body, turn=0):
-    """`count` copies of a drawing, evenly turned about the origin."""
-    return "".join(at(0, 0, body, turn=turn + 360 * i / count) for i in range(count))
-
-
-def disc(radius, fill, stroke="none", width=1.5):
-    return oval(0, 0, radius, radius, fill, stroke, width)
-
-
 def scalloped(radius, count, bulge):
     """The path of a circle of `count` round lobes, each an arc of radius `bulge`."""
-    corners = [(radius * math.sin(2 * math.pi * i / count), -radius * math.cos(2 * math.pi * i / count))
-               for i in range(1, count + 1)]
+    corners = [polar(radius, 360 * i / count) for i in range(1, count + 1)]
     return f"M0 {-radius}" + "".join(f"A{bulge} {bulge} 0 0 1 {x:.2f} {y:.2f}" for x, y in corners) + "Z"
 
 
@@ -59,7 +43,7 @@ def gloss(radius=RADIUS):
 
 def lighting(tones, radius=RADIUS):
     """What makes a disc a sphere: light and shade, the bounce light, the gloss."""
-    light, _, shade = TONES[tones] if isinstance(tones, str) else tones
+    light, _, shade = tones_of(tones)
     modelling = radial((0, light + "66"), (.36, light + "00"), (.66, shade + "00"), (1, shade + "d0"),
                        centre=(.36, .27), radius=.78)
     bounce = shape("M-12 16.6A20.6 20.6 0 0 0 19.4 7A25 25 0 0 1-12 16.6Z", light + "b0", "none")
@@ -67,7 +51,7 @@ def lighting(tones, radius=RADIUS):
 
 
 def even_body(tones, radius=RADIUS):
-    light, body, shade = TONES[tones] if isinstance(tones, str) else tones
+    light, body, shade = tones_of(tones)
     fill = radial((0, mix(body, light, .25)), (.68, body), (1, mix(body, shade, .4)))
     return disc(radius, fill, mix(shade, INK, .55), 1.4)
 
@@ -134,14 +118,14 @@ def nest_bubble():
 def soot_body():
     eye = shape("M3-2L13-6Q14 4 8 4Q3 4 3-2Z", "#f3edff", "none") + oval(7.4, .4, 2.1, 2.5, INK)
     return (shape(scalloped(21.4, 16, 5.6), radial("#4a4666", "#2c2944", "#171428"), "#9088b8", 1.1)
-            + eye + at(0, 0, eye, (-1, 1)) + line("M-5 12Q0 8 5 12", "#b9b0dd", 1.8))
+            + pair(eye) + line("M-5 12Q0 8 5 12", "#b9b0dd", 1.8))
 
 
 def armour_body():
     lugs = around(8, shape("M-7-16L-4-22.8H4L7-16Z", linear("#ffffff", "#7d89b0"), INK, 1.3))
     rivets = around(8, oval(0, -15.8, 1.3, 1.3, "#ffffff", "#4c5680", .7), 22.5)
     shield = "M0-10Q4-7.5 8.5-7.5Q9.5 6 0 11Q-9.5 6-8.5-7.5Q-4-7.5 0-10Z"
-    return (lugs + even_body(STEEL, 19) + rivets + disc(13, "#39406b", "#e6ecff", 1) + shape(shield, BRASS, INK, 1.3)
+    return (lugs + even_body("steel", 19) + rivets + disc(13, "#39406b", "#e6ecff", 1) + shape(shield, BRASS, INK, 1.3)
             + shape("M0-8.5Q4-6.5 7.3-6.4Q7.8 5 0 9.5Z", "#c9740060", "none"))
 
 
@@ -191,7 +175,7 @@ def wishing_star(phase=0):
     side = eye + oval(8, 4, 2.2, 1.4, "#ff6a78b0")
     body = (shape(star(19.5, .56), INK, INK, 7) + shape(star(19.5, .56), "#ffffff", "#ffffff", 4.4)
             + shape(star(18.5, .56), SUN, "#ff9d1a", 1.6) + line("M-3.5-8.5L-.5-14", "#ffffff", 1.8)
-            + side + at(0, 0, side, (-1, 1)) + shape("M-2.6 3.6Q0 8 2.6 3.6Z", "#a01840", INK, .9))
+            + pair(side) + shape("M-2.6 3.6Q0 8 2.6 3.6Z", "#a01840", INK, .9))
     return (disc(24, radial((.5, "#ff8ae6d0"), (1, "#ff8ae600"))) + at(0, 1, body, 1, 7 * wave(phase))
             + sparkle(16, -16, 4.5 + 2.5 * wave(phase, .2)) + sparkle(-16, -15, 3.5 - 2 * wave(phase, .2)))
 
@@ -202,7 +186,7 @@ def row_ball(phase=0):
     arrow = at(.7 * wave(phase), 0, shape("M14-9L22.4 0 14 9Z", linear("#ffffff", "#4fe6ff"), INK, 1.4))
     arc = line("M-13-8L-9-11-8-15-3-14 1-17", "#b8fbff", 1.3)
     bolt = "M7-22L-10 3H-1.5L-6 22 11-5H2.5Z"
-    return (disc(24, radial((.6, "#4fe6ffb0"), (1, "#4fe6ff00"))) + arrow + at(0, 0, arrow, (-1, 1))
+    return (disc(24, radial((.6, "#4fe6ffb0"), (1, "#4fe6ff00"))) + pair(arrow)
             + even_body(tones, 17) + lighting(tones, 17) + disc(15.8, "none", "#6fecff", 1.3)
             + around(2, arc, 180 * phase - 20)
             + at(0, 0, shape(bolt, linear("#ffffff", "#fff36b", "#ffb81f"), INK, 1.5), .97 + .05 * wave(phase, .25)))
@@ -255,7 +239,7 @@ def hammer():
     cap = box(11, -21, 7, 20, 3, BRASS, INK, 1.5)
     return (box(-3.2, -23, 6.4, 44, 3, wood, INK, 1.5) + box(-4, 8, 8, 14, 3, linear("#ff6a78", "#b81c46"), INK, 1.5)
             + line("M-3 13.5L3 12M-3 18L3 16.5", "#ffc4c4", 1) + box(-14, -19.5, 28, 17, 2, steel, INK, 1.5)
-            + cap + at(0, 0, cap, (-1, 1)) + line("M-8-16.5H8", "#ffffff", 1.6)
+            + pair(cap) + line("M-8-16.5H8", "#ffffff", 1.6)
             + at(0, -10, shape(star(5), SUN, "#7a3a00", .9)))
 
 
@@ -266,7 +250,7 @@ def tilted_hammer(turn=35):
 # name: (body, lighting)
 LAYERED = {
     "black": (soot_body(), faded(.55, gloss(22))),
-    "immortal": (armour_body(), lighting(STEEL, 19)),
+    "immortal": (armour_body(), lighting("steel", 19)),
     "makesamecolor": (palette_body(), sparkle(-17, -16, 5.5) + sparkle(19, -17, 3.5)),
     "transparent": (glass_body(), glass_lighting()),
     "tornado": (whirl_body(), faded(.6, gloss(18))),
@@ -274,10 +258,10 @@ LAYERED = {
     **{colour: (plain_body(colour), lighting(colour)) for colour in PLAIN_COLOURS},
 }
 _WHOLE = {"rock": rock, "rock_break": partial(rock, broken=True), "star": wishing_star, "row": row_ball, "bomb": bomb,
-          "changecolor": rainbow_ball, "powershoot": fireball, "animal": nest_bubble, "hammer": tilted_hammer,
+          "changecolor": rainbow_ball, "powershoot": fireball, "hammer": tilted_hammer,
           "tornado": lambda: whirl_rim() + "".join(LAYERED["tornado"])}
 
 
 def special(name):
-    """Any ball that is not plain, in one drawing. "animal" is the empty bubble."""
+    """Any ball that is not plain, in one drawing."""
     return _WHOLE[name]() if name in _WHOLE else "".join(LAYERED[name])

@@ -1,10 +1,10 @@
 """The frames of the balls and of what else is drawn among them. Balls are shown at half their size."""
-from assetkit import frame
-
 from art import ball_shapes as balls
-from art.ball_shapes import around, disc
+from art.effect_shapes import impact
 from art.keepsakes import plume
-from art.kit import GLOW, INK, PLAIN_COLOURS, SUN, TONES, WOOD, at, box, faded, linear, shape, sparkle, star
+from art.kit import (GLOW, INK, PLAIN_COLOURS, SUN, TONES, WOOD, around, at, box, disc, faded, linear, shape, sparkle,
+                     star)
+from assetkit import frame
 
 SHEET = "sprite_sheet_batchnode"
 SIZE = 96
@@ -21,7 +21,7 @@ def ball_frame(name, body, size=SIZE, density=1):
 
 def layered_balls():
     under = {"tornado": balls.whirl_rim(), "transparent": disc(balls.RADIUS, "#9fdcff1c")}
-    tones = {**TONES, "immortal": balls.STEEL, "makesamecolor": TONES["gold"],
+    tones = {**TONES, "immortal": TONES["steel"], "makesamecolor": TONES["gold"],
              **{f"x{times}": medal for times, medal in balls.MEDAL_TONES.items()}}
     for name, (body, lighting) in balls.LAYERED.items():
         ball_frame(name, body)
@@ -53,7 +53,7 @@ def swung_hammer(turn, squash=1):
 
 def hammer_blow():
     smear = shape("M70-122Q0-126-16-58L20-50Q24-108 70-122Z", linear("#ffffff30", "#ffffffd0"), "none")
-    flash = disc(58, GLOW) + shape(star(42, .45, 8), SUN, "#ffffff", 3) + shape(star(22, .5, 8), "#ffffff", "none")
+    flash = disc(58, GLOW) + impact(42)
     chip = shape(star(7), SUN, INK, 1.5)
     poses = (smear + swung_hammer(-58),
              flash + swung_hammer(-90, .88),

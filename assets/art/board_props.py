@@ -2,8 +2,7 @@
 import random
 
 from art.furniture import AMBER, BROWN, HEART, coin, heart, well
-from art.kit import (GLOSS, INK, SUN, at, box, clipped, faded, line, linear, oval, plain_text, shape, sparkle, star,
-                     text)
+from art.kit import GLOSS, INK, SUN, at, box, clipped, faded, line, linear, oval, plain_text, shape, sparkle, star, text
 from assetkit import text_width
 
 FADED_BROWN = "#94602e"
@@ -34,13 +33,11 @@ def twinkles(*places):
     return "".join(sparkle(x, y, r * 1.25, "#f5a623") + sparkle(x, y, r * .8, "#fffbe0") for x, y, r in places)
 
 
-def gold_star(radius):
-    """A bevelled star: each point has a lit and a shaded half."""
-    outline = shape(star(50, .55), SUN, "#8a3d00", 9)
-    facets = "".join(at(0, 0, shape("M0 0L0-50 16.2-22.2Z", "#e8760066", "none")
-                        + shape("M0 0L0-50-16.2-22.2Z", "#fffbd066", "none"), turn=72 * i) for i in range(5))
-    return at(0, 0, at(0, 3, shape(star(50, .55), INK, INK, 13)) + shape(star(50, .55), INK, INK, 13) + outline
-              + shape(star(50, .55), SUN, "#ffd84a", 4) + facets + sparkle(-11, -15, 10), radius / 56)
+def star_socket(radius):
+    """The hollow in the paper that a gold star fills."""
+    outline = star(radius * .9, .55)
+    return (at(0, 2.5, shape(outline, "#fffdf4", "#fffdf4", 9)) + shape(outline, "#b9854a", "#b9854a", 9)
+            + shape(outline, "#b9854a", "#c4935a", 4) + at(1, 3, shape(outline, "#dcb67c", "#dcb67c", 3), .9))
 
 
 def broken_heart(radius):
@@ -53,7 +50,7 @@ def broken_heart(radius):
     return at(0, 0, halves, radius / 25)
 
 
-def cloud(top="#ffffff", bottom="#c4d4f5", width=3):
+def inked_cloud(top="#ffffff", bottom="#c4d4f5", width=3):
     """About 130 wide."""
     return (shape("M-44 26A21 21 0 0 1-44-16A27 27 0 0 1 4-28A22 22 0 0 1 38-14A20 20 0 0 1 44 26Z",
                   linear(top, bottom), INK, width) + faded(.7, at(-22, -24, oval(0, 0, 13, 6, GLOSS), turn=-25)))

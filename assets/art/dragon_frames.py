@@ -1,32 +1,22 @@
 """The dragon's parts in their bubbles, and her flight once all five are free."""
-import math
 import random
 
+from art.captives import caged
 from art.figures.dragon import PART_NAMES, dragon, dragon_part
-from art.kit import GLOSS, at, faded, line, oval, radial, shape, sparkle, star
+from art.kit import GOLD, at, faded, line, oval, polar, radial, shape, sparkle, star
 from assetkit import frame
 
 HALO = radial("#ffffff", "#fff3b0e6", "#ffc84a66", "#ffb81f00")
-GOLD = "#ffe45c"
 
 
-def part_in_bubble(name):
-    """The golden glass tells it from an empty bubble."""
-    glass = oval(0, 0, 22, 22, radial("#ffffff", "#fff6cc", "#ffd25af0"))
-    rim = oval(0, 0, 22.1, 22.1, "none", "#8a4a10", 2.6) + oval(0, 0, 22.1, 22.1, "none", "#ffe27a", 1.4)
-    gloss = faded(.8, at(-11, -15, oval(0, 0, 6, 2.6, GLOSS), turn=-36))
-    return glass + rim + at(0, 0, dragon_part(name), .95) + gloss
-
-
-def _around(count, radius, turn, draw):
-    angles = (math.radians(turn + 360 * i / count) for i in range(count))
-    return "".join(at(radius * math.sin(a), -radius * math.cos(a), draw(i)) for i, a in enumerate(angles))
+def _in_a_ring(count, radius, turn, draw):
+    return "".join(at(*polar(radius, turn + 360 * i / count), draw(i)) for i in range(count))
 
 
 def gathering(radius, turn, glow):
     """The five parts whirl inwards."""
     trail = faded(.7, line(f"M0 {-radius}A{radius} {radius} 0 0 0 {-radius * .77:.1f} {-radius * .64:.1f}", GOLD, 5))
-    parts = _around(5, radius, turn, lambda i: oval(0, 0, 54, 54, HALO) + at(0, 0, dragon_part(PART_NAMES[i]), 1.9))
+    parts = _in_a_ring(5, radius, turn, lambda i: oval(0, 0, 54, 54, HALO) + at(0, 0, dragon_part(PART_NAMES[i]), 1.9))
     return "".join(at(0, 0, trail, turn=turn + 72 * i) for i in range(5)) + parts + oval(0, 0, glow, glow, HALO)
 
 
@@ -36,7 +26,7 @@ def flash(radius):
 
 
 def glitter(radius, size):
-    return _around(10, radius, radius * .2, lambda i: sparkle(0, 0, size * (1, .6)[i % 2], (GOLD, "#ffffff")[i % 2]))
+    return _in_a_ring(10, radius, radius * .2, lambda i: sparkle(0, 0, size * (1, .6)[i % 2], (GOLD, "#ffffff")[i % 2]))
 
 
 def leaving(x, y, size, flap, seed):
@@ -66,7 +56,7 @@ FLIGHT = [
 FRAMES_ON_FIRST_SHEET = 9
 
 for part in PART_NAMES:
-    frame("sprite_sheet_batchnode", f"ball_transparent_{part}.png", 96, 96, at(0, 0, part_in_bubble(part), 2),
+    frame("sprite_sheet_batchnode", f"ball_transparent_{part}.png", 96, 96, at(0, 0, caged(part), 2),
           density=1.75)
 
 for index, drawing in enumerate(FLIGHT):

@@ -1,8 +1,8 @@
 """The effects that are played frame by frame: thunder, breaking ice, a tornado's end and the light on a landed ball."""
 import random
 
-from art.effect_shapes import GOLD, ICE, WHITE, bang, glint, glow, lightning, polar, puff, shock_ring, splinter, zigzag
-from art.kit import INK, at, box, faded, line, oval, polygon, radial, shape, sparkle
+from art.effect_shapes import ICE, bang, glint, lightning, puff, shock_ring, splinter, swirl, zigzag
+from art.kit import GOLD, INK, WHITE, at, box, faded, glow, line, oval, polar, polygon, radial, shape, sparkle, trail
 from assetkit import frame
 
 SHEET = "sprite_sheet_effect"
@@ -29,14 +29,15 @@ def thunder_core(step):
     rng = random.Random(step)
     arcs = "".join(lightning(zigzag(polar(step * step * 7, turn), polar(reach, turn + rng.uniform(-12, 12)), 4, 7, rng),
                              3 - step * .7) for turn in range(step * 20, 360 + step * 20, 52))
-    return (faded(1 - step * .3, glow(reach + 6, "#4aa8ff") + shock_ring(reach * .85, "#6fdcff")) + arcs
+    return (faded(1 - step * .3, glow(0, 0, reach + 6, "#4aa8ff") + shock_ring(reach * .85, "#6fdcff")) + arcs
             + bang(core, ("#fff36b", WHITE), step))
 
 
 def cracked_ice():
     rng = random.Random(2)
-    cracks = "".join(polygon(zigzag((2, -2), polar(24, turn), 3, 3, rng))[:-1] for turn in range(10, 360, 60))
-    return (glow(38, "#bfeeff") + shape(polygon(polar(27, turn) for turn in range(0, 360, 60)), "#e6f9ffc0", WHITE, 2.4)
+    cracks = "".join(trail(zigzag((2, -2), polar(24, turn), 3, 3, rng)) for turn in range(10, 360, 60))
+    return (glow(0, 0, 38, "#bfeeff")
+            + shape(polygon(polar(27, turn) for turn in range(0, 360, 60)), "#e6f9ffc0", WHITE, 2.4)
             + line(cracks, ICE[2], 2))
 
 
@@ -53,12 +54,11 @@ def flying_ice(share):
 
 def unwinding_tornado(share):
     radius = 22 + 26 * share
-    gust = shape("M0-30A30 30 0 0 1 30 0A38 38 0 0 0-2-22Q-7-28 0-30Z", WHITE, WIND[2], 1.2)
-    gusts = "".join(at(0, 0, gust, radius / 30 * size, turn + lag - share * 220)
-                    for turn in (0, 120, 240) for size, lag in ((1, 0), (.6, 60)))
+    gusts = "".join(at(0, 0, swirl(radius * size, WHITE, WIND[2]), turn=lag - share * 220)
+                    for size, lag in ((1, 0), (.6, 60)))
     clouds = "".join(at(*polar(radius * .8, turn - share * 130), puff(12 - 8 * share, WIND, turn))
                      for turn in range(0, 360, 72))
-    return faded(1 - share * share * .75, faded(1 - share, glow(34, "#c9d8ff", WHITE)) + clouds + gusts)
+    return faded(1 - share * share * .75, faded(1 - share, glow(0, 0, 34, "#c9d8ff", core=WHITE)) + clouds + gusts)
 
 
 def landing_light(step):

@@ -2,23 +2,11 @@
 import math
 import random
 
-from art.kit import (INK, SUN, TONES, at, clipped, faded, line, linear, mix, oval, plain_text, polygon, radial, shape,
-                     sparkle, star)
+from art.kit import (GOLD, INK, SUN, WHITE, around, at, clipped, faded, fat_text, glow, line, linear, mix, oval, patch,
+                     plain_text, polar, polygon, radial, shape, sparkle, star, tones_of, trail)
 
-WHITE = "#ffffff"
-GOLD = "#ffd84a"
 FESTIVE = ("#ff5d6c", GOLD, "#6fe06a", "#5cc4ff", "#d08bff")
 ICE = ("#ffffff", "#bfeeff", "#4aa3e0")
-
-
-def polar(distance, degrees):
-    """The point that far from the origin, clockwise from straight up."""
-    return distance * math.sin(math.radians(degrees)), -distance * math.cos(math.radians(degrees))
-
-
-def glow(radius, colour, core=None):
-    return oval(0, 0, radius, radius, radial((0, core or colour), (.25, colour + "d0"), (.6, colour + "48"),
-                                             (1, colour + "00")))
 
 
 def shock_ring(radius, colour):
@@ -27,20 +15,32 @@ def shock_ring(radius, colour):
                                              (.95, WHITE), (1, colour + "00")))
 
 
-def rays(radius, colour, count=12):
-    half = 90 / count
+def rays(radius, colour, count=12, share=.5):
+    """Beams that fade outwards and take up `share` of the circle."""
+    half = 180 * share / count
     beams = "".join(polygon([(0, 0), polar(radius, i * 360 / count - half), polar(radius, i * 360 / count + half)])
                     for i in range(count))
     return shape(beams, radial((0, colour), (.45, colour + "90"), (.97, colour + "00")), "none")
 
 
 def glint(radius, colour=GOLD):
-    return faded(.7, glow(radius * .85, colour)) + sparkle(0, 0, radius)
+    return faded(.7, glow(0, 0, radius * .85, colour)) + sparkle(0, 0, radius)
 
 
 def flying_star(radius):
     return (shape(star(radius, .52), SUN, "#a8480a", radius * .13)
             + at(-radius * .04, -radius * .06, shape(star(radius * .55, .52), "#fffbd0b0", "none")))
+
+
+def impact(radius):
+    """The flash of a blow or a shot."""
+    return shape(star(radius, .45, 8), SUN, WHITE, radius * .07) + patch(star(radius * .52, .5, 8), WHITE)
+
+
+def swirl(radius, fill, edge):
+    """Three gusts that chase each other round."""
+    return at(0, 0, around(3, shape("M0-30A30 30 0 0 1 30 0A38 38 0 0 0-2-22Q-7-28 0-30Z", fill, edge, 1.3)),
+              radius / 30)
 
 
 def droplet(length, colour):
@@ -103,18 +103,17 @@ def zigzag(start, end, kinks, sway, rng):
 
 
 def lightning(points, width):
-    path = polygon(points)[:-1]
+    path = trail(points)
     return "".join(line(path, colour, width * times) for colour, times in (
         ("#3d8bff30", 4.4), ("#3d8bff60", 3), ("#6fdcff", 1.8), (WHITE, 1)))
 
 
 def candy_text(x, y, words, size, tones="gold"):
     """Fat, glossy lettering for cheers; `tones` is a name in TONES or (light, body, shade)."""
-    light, body, shade = TONES[tones] if isinstance(tones, str) else tones
+    light, body, shade = tones_of(tones)
 
     def layer(drop, colour, width):
-        return plain_text(x, y + size * drop, words, size, colour,
-                          more=f'stroke="{colour}" stroke-width="{size * width:.2f}" stroke-linejoin="round"')
+        return fat_text(x, y + size * drop, words, size, colour, size * width)
 
     return (layer(.11, INK, .22) + layer(0, INK, .22) + layer(.05, shade, 0) + layer(-.02, WHITE, 0)
             + plain_text(x, y, words, size, linear((.3, light), (.75, body))))

@@ -2,15 +2,15 @@
 import math
 import random
 
+from art.effect_shapes import rays
 from art.icons import symbol
-from art.kit import (GLOSS, INK, PAPER, SUN, TONES, WOOD, at, box, clipped, faded, line, linear, mix, oval,
-                     plain_text, radial, shaded, shape, star)
+from art.kit import (GLOSS, INK, PAPER, SUN, TONES, WOOD, at, box, clipped, dashed, disc, faded, lettering_passes, line,
+                     linear, mix, oval, pair, radial, shaded, shape, star)
 from assetkit import text_width
 
 BROWN = "#6b3410"  # words on paper
 AMBER = "#ffe04a"  # amounts
 RIM = 19
-BUTTON_TONES = TONES | {"teal": ("#b4fff0", "#19b5a5", "#0a5f6b"), "slate": ("#d9d0f0", "#8f82b8", "#463a70")}
 RIBBON_TONES = {"red": ("#ff7a84", "#e02a50", "#96143c"), "green": ("#8ee86a", "#2faa46", "#11683a"),
                 "blue": ("#6fc8ff", "#2580e8", "#15419c"), "purple": ("#c98cff", "#8b3fdc", "#4d1c94"),
                 "teal": ("#62e8d2", "#14a59c", "#0a6068")}
@@ -21,13 +21,9 @@ def arched_text(words, size, bend, fill="#ffffff", edge=INK):
     """Lettering whose baseline passes through the origin and falls by `bend` * x squared on either side."""
     half = text_width(words, size) / 2
     middles = [text_width(words[:i + 1], size) - text_width(c, size) / 2 - half for i, c in enumerate(words)]
-
-    def letters(drop, colour, more=""):
-        return "".join(at(x, bend * x * x + drop, plain_text(0, 0, c, size, colour, more=more),
-                          turn=math.degrees(math.atan(2 * bend * x))) for x, c in zip(middles, words))
-
-    outline = f'stroke="{edge}" stroke-width="{size * .2:.2f}" stroke-linejoin="round"'
-    return letters(size * .07, edge, outline) + letters(0, edge, outline) + letters(0, fill)
+    letters = [[at(x, bend * x * x, drawn, turn=math.degrees(math.atan(2 * bend * x)))
+                for drawn in lettering_passes(0, 0, c, size, fill, edge)] for x, c in zip(middles, words)]
+    return "".join(drawn for one_pass in zip(*letters) for drawn in one_pass)
 
 
 def ribbon(width, title="", size=42, colour="red"):
@@ -40,11 +36,11 @@ def ribbon(width, title="", size=42, colour="red"):
     band = f"M{-end} -24Q0 -54 {end} -24Q{end + 5} 7 {end} 38Q0 8 {-end} 38Q{-end - 5} 7 {-end} -24Z"
     stitches = line(f"M{8 - end} -18Q0 -47 {end - 8} -18M{8 - end} 30Q0 2 {end - 8} 30", "#ffe9a8", 1.6)
     size = min(size, size * (2 * end - 36) / max(text_width(title, size), 1))
-    return (tail + at(0, 0, tail, (-1, 1)) + at(0, 6, shape(band, "#4a1a1040", "none"))
+    return (pair(tail) + at(0, 6, shape(band, "#4a1a1040", "none"))
             + shape(band, linear(light, (.5, body), mix(body, shade, .4)))
             + shape(band, linear("#2b174740", (.1, "#2b174700"), (.28, "#ffffff30"), (.5, "#ffffff00"),
                                  (.9, "#2b174700"), "#2b174755", to=(1, 0)), "none")
-            + f'<g stroke-dasharray="7 6" opacity=".75">{stitches}</g>'
+            + faded(.75, dashed("7 6", stitches))
             + at(0, size * .33 - 9, arched_text(title, size, 15 / end ** 2)))
 
 
@@ -103,19 +99,13 @@ def well(x, y, w, h, radius=None):
             + box(*hollow, linear("#cf9f5e", (min(.5, 9 / h), "#e9c88f"), "#f1d6a2"), "#b9854a", 2))
 
 
-def sunburst(x, y, radius, colour="#ffc94a", rays=14):
-    """Rays that fade outwards."""
-    step = math.pi / rays
-    wedges = "".join(f"M0 0L{radius * math.cos(a):.1f} {radius * math.sin(a):.1f} "
-                     f"{radius * math.cos(a + step):.1f} {radius * math.sin(a + step):.1f}Z"
-                     for a in (2 * step * (i + .25) for i in range(rays)))
-    return at(x, y, shape(wedges, radial(colour + "c0", (.45, colour + "70"), colour + "00"), "none")
-              + oval(0, 0, radius * .6, radius * .6, radial("#ffffffdd", "#ffffff00")))
+def sunburst(x, y, radius, colour="#ffc94a", count=14):
+    return at(x, y, faded(.77, rays(radius, colour, count)) + disc(radius * .6, radial("#ffffffdd", "#ffffff00")))
 
 
 def round_button(radius, colour, icon, pressed=False):
     """Fills a square of 2 * `radius`. `icon` is a name from icons.py, or a drawing for a face of radius 40."""
-    light, body, shade = BUTTON_TONES[colour]
+    light, body, shade = TONES[colour]
     if not icon.startswith("<"):
         icon = symbol(icon, mix(shade, INK, .35))
     cap = (oval(0, 0, 45, 44, linear("#fffbe0", "#ffd45c", "#d98a1f"), INK, 3)

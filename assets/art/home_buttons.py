@@ -1,7 +1,7 @@
 """The home menu's buttons, for its sheet and for the animations in which they fly out of Play."""
 from art.furniture import arched_text, round_button
 from art.icons import symbol
-from art.kit import INK, at, line, linear, oval, shape
+from art.kit import INK, at, dashed, line, linear, oval, shape
 
 
 def switched_off(name):
@@ -15,7 +15,7 @@ def _map():
     return (shape("M-26-15L-9-20 9-15 26-20V17L9 22-9 17-26 22Z", "#fff6d8", INK, 3)
             + shape("M-9-18L9-13V20L-9 15Z", "#f1d59a", "none")
             + shape("M-22-1L-16-12-10-1ZM12 15L17 6 22 14Z", "#3fc43c", "#0c6e32", 1.2)
-            + f'<g stroke-dasharray="2.5 4.5">{line("M-20 14Q-6 16-4 6T12-2", "#b3260e", 2.4)}</g>' + at(13, -3, pin))
+            + dashed("2.5 4.5", line("M-20 14Q-6 16-4 6T12-2", "#b3260e", 2.4)) + at(13, -3, pin))
 
 
 # size, colour, icon

@@ -1,9 +1,11 @@
 """What the home menu opens: the quit and rate boards, the help and about pages, and their titles."""
 from art.ball_shapes import ball, iced, special
-from art.board_props import FADED_BROWN, amount, answers, gold_star, lines, meadow, twinkles
-from art.cast import dragon_part, fox, hatchling
+from art.board_props import FADED_BROWN, amount, answers, lines, meadow, twinkles
+from art.captives import caged, nested
+from art.cast import fox, hatchling
 from art.furniture import BROWN, arched_text, board, leaf, panel, ribbon, sunburst
 from art.home_buttons import CAPTION_SIZE, caption
+from art.keepsakes import gold_star
 from art.kit import PLAIN_COLOURS, at, box, line, linear, oval, plain_text, shaded
 from assetkit import frame
 
@@ -13,7 +15,6 @@ HELP_WIDTH, HELP_HEIGHT = 564, 564
 ABOUT_WIDTH, ABOUT_HEIGHT = 500, 1000
 HEADING = "#c01e44"
 
-_NESTLING = at(0, 0, hatchling("Green"), .46) + special("animal")
 SPECIAL_BALLS = (
     (special("bomb"), "Bomb", "Hit it to blast the", "balls around it."),
     (special("row"), "Thunder", "Hit it to clear its", "whole row."),
@@ -29,8 +30,8 @@ SPECIAL_BALLS = (
     (special("immortal"), "Armour", "Like soot, but stops", "stars and power shots."),
     (special("tornado"), "Tornado", "Swallows your shot.", "Drop it or blast it."),
     (special("hammer"), "Hammer", "A tool: tap a ball", "to smash it."),
-    (_NESTLING, "Baby dragon", "Cut it loose from", "the top to rescue it."),
-    (dragon_part("head") + special("transparent"), "Dragon part", "Drop all five to free", "the dragon."),
+    (nested("Green"), "Baby dragon", "Cut it loose from", "the top to rescue it."),
+    (caged("head"), "Dragon part", "Drop all five to free", "the dragon."),
 )
 CREDITS = (
     ("Made by", ("the Vossary developers",), ()),

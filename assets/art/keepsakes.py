@@ -1,6 +1,6 @@
 """Small things that stand for a mission or a reward, drawn about the origin."""
-from art.ball_shapes import BRASS, around, disc, wave
-from art.kit import INK, PAPER, SUN, at, box, line, linear, shaded, shape, sparkle, star
+from art.kit import (BRASS, INK, PAPER, RIBBON, SUN, around, at, box, disc, line, linear, oval, pair, patch, shaded,
+                     shape, sparkle, star, wave)
 
 
 def plume(phase=0):
@@ -14,23 +14,45 @@ def plume(phase=0):
 
 
 def gold_star(radius):
-    return (shape(star(radius, .55), INK, INK, radius * .4) + shape(star(radius, .55), SUN, "#ffb81f", radius * .08)
-            + at(0, -radius * .06, shape(star(radius * .56, .55), "#fffbd0b0", "none")))
+    """A bevelled star: each point has a lit and a shaded half."""
+    outline = shape(star(50, .55), SUN, "#8a3d00", 9)
+    facets = "".join(at(0, 0, shape("M0 0L0-50 16.2-22.2Z", "#e8760066", "none")
+                        + shape("M0 0L0-50-16.2-22.2Z", "#fffbd066", "none"), turn=72 * i) for i in range(5))
+    return at(0, 0, at(0, 3, shape(star(50, .55), INK, INK, 13)) + shape(star(50, .55), INK, INK, 13) + outline
+              + shape(star(50, .55), SUN, "#ffd84a", 4) + facets + sparkle(-11, -15, 10), radius / 56)
+
+
+def empty_star(radius):
+    """Where a gold star of that radius is still to be won."""
+    return at(0, 0, shape(star(50, .55), INK, INK, 13)
+              + shape(star(46, .55), linear("#8f6a9e", "#5c3f78"), "#b897c4", 4), radius / 56)
 
 
 def stopwatch():
-    return (box(-5, -24, 10, 8, 2, BRASS, INK, 2) + at(0, 3, box(-3, -23, 6, 7, 2, BRASS, INK, 2), turn=45)
-            + at(0, 3, disc(19, shaded("blue"), INK, 2.2) + disc(14, PAPER, INK, 1.3)
-                 + shape("M0 0V-13A13 13 0 0 1 11.3 6.5Z", "#ff9d8a", "none") + around(4, line("M0-12V-10", INK, 1.4))
-                 + line("M0-8V0L6 3.5", INK, 2.2) + disc(2.2, "#e02a50")))
+    """About 46 high."""
+    dial = (disc(14.6, PAPER, INK, 1.1) + patch("M0 0V-13.8A13.8 13.8 0 0 1 12 6.9Z", "#ff9d8a")
+            + around(12, line("M0-12.6V-11", INK, .9)) + line("M0-8.5V0L7 4", INK, 2) + disc(2.1, "#e02a50", INK, .8))
+    case = (at(0, 0, box(-2.6, -23, 5.2, 7, 1.5, BRASS, INK, 1.6), turn=45) + box(-2.4, -23, 4.8, 6, 0, BRASS, INK, 1.6)
+            + box(-5.5, -26.5, 11, 5, 2, BRASS, INK, 1.6) + disc(19, shaded("blue"), INK, 1.8)
+            + line("M-15.4-6.8A16.8 16.8 0 0 1-6.8-15.4", "#ffffffc0", 1.5))
+    return at(0, 3, case + dial)
 
 
 def trophy():
     handle = line("M10-13H16Q17-2 7 1", INK, 5.5) + line("M10-13H16Q17-2 7 1", "#ffc21f", 2.2)
-    return (handle + at(0, 0, handle, (-1, 1)) + box(-3, 4, 6, 10, 1, BRASS, INK, 2)
+    return (pair(handle) + box(-3, 4, 6, 10, 1, BRASS, INK, 2)
             + box(-10, 12, 20, 7, 2, "#a9642c", INK, 2)
             + shape("M-12-18H12C12 0 7 6 0 6C-7 6-12 0-12-18Z", BRASS, INK, 2)
             + at(0, -7, shape(star(6), "#ffffff", "#c97400", 1)))
+
+
+def present():
+    wrap = linear("#62e8d2", "#14a59c", to=(1, 1))
+    loop = shape("M0-34C-14-72-52-62-36-42Q-26-32 0-34Z", RIBBON) + line("M-8-37Q-20-50-28-50", "#96143c", 2.5)
+    return (oval(0, 54, 62, 8, "#6b341033") + box(-46, -16, 92, 70, 8, wrap)
+            + box(-44, -12, 88, 10, 0, "#0a606866", "none") + box(-10, -16, 20, 70, 0, RIBBON) + loop
+            + at(0, 0, loop, (-1, 1)) + box(-54, -34, 108, 26, 7, wrap) + box(-12, -34, 24, 26, 0, RIBBON)
+            + oval(0, -37, 10, 8, shaded("red"), INK) + line("M-45-27H-22", "#ffffffb0"))
 
 
 def swap_arrows():

@@ -7,6 +7,8 @@ from assetkit import define
 INK = "#2b1747"
 CREAM = "#fff6e6"
 TEAL = "#19b5a5"
+WHITE = "#ffffff"
+GOLD = "#ffd84a"
 
 # light, body, shade
 TONES = {
@@ -18,6 +20,9 @@ TONES = {
     "black": ("#8a8aa0", "#34344a", "#0d0d18"),
     "rock": ("#d9cfc2", "#9a8d80", "#544a45"),
     "gold": ("#fff6b0", "#ffb81f", "#b85c00"),
+    "teal": ("#b4fff0", TEAL, "#0a5f6b"),
+    "slate": ("#d9d0f0", "#8f82b8", "#463a70"),
+    "steel": (WHITE, "#aebbd6", "#4c5680"),
 }
 PLAIN_COLOURS = ("red", "yellow", "purple", "green", "blue")
 
@@ -38,9 +43,14 @@ def radial(*stops, centre=(.5, .5), radius=.5):
     return define("radialGradient", f'cx="{centre[0]}" cy="{centre[1]}" r="{radius}"', _stops(stops))
 
 
+def tones_of(tones):
+    """(light, body, shade), given as such or by a name in TONES."""
+    return TONES[tones] if isinstance(tones, str) else tones
+
+
 def shaded(tones):
-    """The fill of something round, from a name in TONES or (light, body, shade)."""
-    light, body, shade = TONES[tones] if isinstance(tones, str) else tones
+    """The fill of something round."""
+    light, body, shade = tones_of(tones)
     return radial((0, light), (.45, body), (1, shade), centre=(.4, .32), radius=.75)
 
 
@@ -53,16 +63,48 @@ def mix(first, second, share):
 WOOD = linear("#d9954f", "#a9642c", "#84461c")
 RIBBON = linear("#ff6a78", "#e02a50", "#b81c46")
 SUN = linear("#fff08a", "#ffc21f", "#ff8f1a")
+BRASS = linear("#fff6b0", "#ffc21f", "#d97706", to=(.6, 1))
 PAPER = linear("#fff8e3", "#ffe9b8")
 GLOSS = linear("#ffffffe6", "#ffffff14")
 GLOW = radial("#fff1b8cc", "#fff1b800")
-SOFT_SHADOW = radial((.75, "#1a0b3366"), (1, "#1a0b3300"))
+
+
+def polar(distance, degrees):
+    """The point that far from the origin, clockwise from straight up."""
+    return distance * math.sin(math.radians(degrees)), -distance * math.cos(math.radians(degrees))
+
+
+def wave(phase, offset=0):
+    """A sine that makes one turn as `phase` runs from 0 to 1."""
+    return math.sin(2 * math.pi * (phase + offset))
 
 
 def at(x, y, body, scale=1, turn=0):
     """Places a drawing; `scale` is a number or (x, y)."""
     sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
     return f'<g transform="translate({x:.2f} {y:.2f}) rotate({turn:.2f}) scale({sx:.4f} {sy:.4f})">{body}</g>'
+
+
+def mirrored(body):
+    return at(0, 0, body, (-1, 1))
+
+
+def pair(body):
+    return mirrored(body) + body
+
+
+def around(count, body, turn=0):
+    """`count` copies of a drawing, evenly turned about the origin."""
+    return "".join(at(0, 0, body, turn=turn + 360 * i / count) for i in range(count))
+
+
+def group(*things):
+    """Drawings given as (x, y, drawing) or (x, y, drawing, scale), the nearer ones over the farther."""
+    return "".join(at(*thing) for thing in sorted(things, key=lambda thing: thing[1]))
+
+
+def dashed(pattern, body):
+    return f'<g stroke-dasharray="{pattern}">{body}</g>'
 
 
 def faded(opacity, body):
@@ -87,12 +129,25 @@ def shape(path, fill, stroke=INK, width=3):
     return f'<path d="{path}" {_paint(fill, stroke, width)}/>'
 
 
+def patch(path, fill):
+    return shape(path, fill, "none")
+
+
 def line(path, colour=INK, width=3):
     return shape(path, "none", colour, width)
 
 
+def stem(path, colour, thickness, edge=INK, width=1.8):
+    """A thick line with an outline `width` wide."""
+    return line(path, edge, thickness + 2 * width) + line(path, colour, thickness)
+
+
 def oval(x, y, rx, ry, fill, stroke="none", width=3):
     return f'<ellipse cx="{x:.2f}" cy="{y:.2f}" rx="{rx:.2f}" ry="{ry:.2f}" {_paint(fill, stroke, width)}/>'
+
+
+def disc(radius, fill, stroke="none", width=1.5):
+    return oval(0, 0, radius, radius, fill, stroke, width)
 
 
 def box(x, y, w, h, radius, fill, stroke=INK, width=3):
@@ -100,14 +155,30 @@ def box(x, y, w, h, radius, fill, stroke=INK, width=3):
             f'{_paint(fill, stroke, width)}/>')
 
 
+def ellipse(x, y, rx, ry):
+    """The path of an ellipse."""
+    return f"M{x - rx} {y}a{rx} {ry} 0 1 0 {2 * rx} 0a{rx} {ry} 0 1 0 {-2 * rx} 0Z"
+
+
+def trail(points):
+    """The open path through some points."""
+    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
+
+
 def polygon(points):
-    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points) + "Z"
+    return trail(points) + "Z"
 
 
 def star(radius, inner=.5, points=5):
     """The path of a star that stands on two of its points."""
-    corners = [(radius * inner if i % 2 else radius, i * math.pi / points) for i in range(2 * points)]
-    return polygon((d * math.sin(a), -d * math.cos(a)) for d, a in corners)
+    return polygon(polar(radius * inner if i % 2 else radius, i * 180 / points) for i in range(2 * points))
+
+
+def glow(x, y, radius, colour, flat=1, core=None):
+    """Light that dies away outwards, from "#rrggbb" or "#rrggbbaa"; `flat` is its height against its width."""
+    strength = int(colour[7:] or "ff", 16)
+    stops = [(place, f"{colour[:7]}{round(strength * share):02x}") for place, share in ((.25, .74), (.6, .26), (1, 0))]
+    return oval(x, y, radius, radius * flat, radial((0, core or colour), *stops))
 
 
 def sparkle(x, y, radius, colour="#ffffff"):
@@ -119,8 +190,18 @@ def plain_text(x, y, words, size, fill=INK, anchor="middle", more=""):
             f'fill="{fill}" {more}>{escape(str(words))}</text>')
 
 
+def fat_text(x, y, words, size, colour, width, anchor="middle"):
+    """Words of one colour, swollen by a stroke of that width."""
+    return plain_text(x, y, words, size, colour, anchor,
+                      f'stroke="{colour}" stroke-width="{width:.2f}" stroke-linejoin="round"')
+
+
+def lettering_passes(x, y, words, size, fill, edge, anchor="middle"):
+    """A dropped outline, the outline, the face."""
+    return (*(fat_text(x, y + size * drop, words, size, edge, size * .2, anchor) for drop in (.07, 0)),
+            plain_text(x, y, words, size, fill, anchor))
+
+
 def text(x, y, words, size, fill="#ffffff", edge=INK, anchor="middle"):
-    """Lettering is three passes: a dropped outline, the outline, the face. `y` is the baseline."""
-    outline = f'stroke="{edge}" stroke-width="{size * .2:.2f}" stroke-linejoin="round"'
-    return (plain_text(x, y + size * .07, words, size, edge, anchor, outline)
-            + plain_text(x, y, words, size, edge, anchor, outline) + plain_text(x, y, words, size, fill, anchor))
+    """`y` is the baseline."""
+    return "".join(lettering_passes(x, y, words, size, fill, edge, anchor))

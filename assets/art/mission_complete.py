@@ -1,8 +1,8 @@
 """A won mission: a shooting star sweeps the top row clear and the news springs up in its wake."""
 import random
 
-from art.effect_shapes import FESTIVE, GOLD, WHITE, candy_text, glint, glow, flying_star
-from art.kit import INK, at, box, faded, linear, shape
+from art.effect_shapes import FESTIVE, candy_text, flying_star, glint
+from art.kit import GOLD, INK, WHITE, at, box, faded, glow, linear, shape
 from assetkit import TOP_LEFT, frame, text_width
 
 WIDTH, HEIGHT, FRAMES = 576, 140, 17
@@ -28,7 +28,7 @@ def beam(step):
         return faded(half / 25, box(0, TOP_ROW - half, WIDTH, half * 2, 0, fill, "none"))
     x = head_x(step)
     tail = shape(f"M0 {TOP_ROW - 8}L{x} {TOP_ROW - 25}a25 25 0 0 1 0 50L0 {TOP_ROW + 8}Z", fill, "none")
-    return tail + at(x, TOP_ROW + 1, glow(26, GOLD, WHITE), (1.6, 1)) + at(x, TOP_ROW, flying_star(23), turn=step * 31)
+    return tail + glow(x, TOP_ROW + 1, 42, GOLD, .62, WHITE) + at(x, TOP_ROW, flying_star(23), turn=step * 31)
 
 
 def shower(step):

@@ -2,8 +2,9 @@
 import random
 
 from art.furniture import coin, leaf
-from art.kit import (GLOSS, INK, SUN, TONES, WOOD, at, box, clipped, faded, line, linear, oval, radial, shaded, shape,
-                     sparkle, text)
+from art.kit import (GLOSS, INK, SUN, TONES, WHITE, WOOD, at, box, clipped, faded, glow, line, linear, oval, shaded,
+                     shape, sparkle, text)
+from art.sky import clouds
 from assetkit import frame
 
 SHEET, DENSITY = "sprite_sheet_board_start_menu", 1.1
@@ -13,10 +14,6 @@ VIEW = (-252, -66, 504, 128, 20)
 
 def _sky(*colours):
     return box(*VIEW, linear(*colours), "none")
-
-
-def _glow(x, y, radius, colour):
-    return oval(x, y, radius, radius, radial(colour + "cc", colour + "00"))
 
 
 def _motes(seed, colour, count=30):
@@ -31,7 +28,7 @@ def _ashfallow():
     tree = shape("M-20 0Q-6-10-8-34L-28-50H-14L0-42 14-52H28L8-32Q6-10 20 0Z", linear("#ffffff", "#b9aac9")) + crown
     falling = "".join(at(x, y, shape("M-7 0Q0-7 8 0Q0 6-7 0Z", "#ff9a3c", "#a8341f", 1.2), turn=x * 7)
                       for x, y in ((-232, 4), (-72, -30), (-58, 8), (-30, -50), (-214, -48), (230, 20), (-10, 24)))
-    return (_sky("#4c4470", "#a488a8", "#ffd0a8") + _glow(-150, 0, 130, "#fff0c8")
+    return (_sky("#4c4470", "#a488a8", "#ffd0a8") + glow(-150, 0, 130, "#fff0c8e0")
             + shape("M-260 30L-215-6-170 24-70-14-10 22 70-4 150 26 215-10 260 16V70H-260Z", "#8a76a0", "none")
             + shape("M-260 52Q-150 26-30 48T260 40V70H-260Z", linear("#6a5c88", "#3c3358"), "none")
             + _motes(1, "#f4ecff") + at(-150, 50, tree) + falling)
@@ -49,7 +46,7 @@ def _emberlode():
             + shape("M-54-38H54L44 0H-44Z", WOOD) + line("M-48-20H48M-18-36V-2M18-36V-2", "#5a2a10", 1.8)
             + box(-59, -45, 118, 12, 5, linear("#dfe4f5", "#7f86a8")) + rivets + wheels)
     roof = "M-260-70V-30L-238-52-222-34-200-58-80-60-62-36-44-58 60-56 150-60 210-54 232-22 260-50V-70Z"
-    return (_sky("#2a1238", "#5c1c3c", "#b23c28") + _glow(-150, -10, 140, "#ff9a3c") + shape(roof, "#1e0e30", "none")
+    return (_sky("#2a1238", "#5c1c3c", "#b23c28") + glow(-150, -10, 140, "#ff9a3ce0") + shape(roof, "#1e0e30", "none")
             + _crystal(-236, 56, .7, 10) + _crystal(-46, 58, .75, -12) + _crystal(-28, 58, .5, 22)
             + _crystal(232, 58, .8, -10) + box(-260, 54, 520, 12, 0, "#2a1238", "none")
             + line("M-260 54H260", "#9a93b8", 3) + _motes(2, "#ffc46a") + at(-146, 39, cart))
@@ -69,7 +66,7 @@ def _thumpkin():
     fence = "".join(shape(f"M{x} 52V22L{x + 6} 14 {x + 12} 22V52Z", "#2c2a68", "none") for x in range(-256, 260, 24))
     dust = "".join(oval(-146 + side * dx, y, r, r * .8, "#fff2d8")
                    for side in (-1, 1) for dx, y, r in ((62, 48, 12), (78, 50, 8), (90, 44, 4)))
-    return (_sky("#1d1654", "#3f3c9c", "#5aa0c0") + _motes(3, "#ffffff") + _glow(-50, -34, 60, "#fff6c8")
+    return (_sky("#1d1654", "#3f3c9c", "#5aa0c0") + _motes(3, "#ffffff") + glow(-50, -34, 60, "#fff6c8e0")
             + oval(-50, -34, 19, 19, "#fff6d0") + oval(-55, -38, 4, 4, "#ecd9a0") + oval(-44, -27, 3, 3, "#ecd9a0")
             + fence + shape("M-260 46Q-120 34 20 48T260 44V70H-260Z", linear("#3fae5a", "#1d6b3c"), "none") + dust
             + line("M-212-34L-204-12M-226-14L-214 4M-80-12L-86 4", "#ffffffaa", 3) + at(-146, 10, _pumpkin(), 1.1, -6))
@@ -85,7 +82,7 @@ def _goldnook():
             + shape("M-260 50Q0 36 260 50V70H-260Z", "#2f8f3e", "none")
             + shape("M-244 66Q-208 40-212-70H-84Q-88 40-48 66Z", linear("#b9763a", "#84461c", "#5a2a10", to=(1, 0)))
             + line("M-198-60Q-194-30-200 0M-100-56Q-104-30-97 10M-160-62V-48M-132-64V-50", "#4a1f0c88", 2) + canopy
-            + shape(hollow, "#3a1a20") + _glow(-148, 24, 62, "#ffd84a") + hoard + _motes(4, "#fff6a0", 20)
+            + shape(hollow, "#3a1a20") + glow(-148, 24, 62, "#ffd84ae0") + hoard + _motes(4, "#fff6a0", 20)
             + sparkle(-170, 4, 9) + sparkle(-122, 8, 7))
 
 
@@ -100,9 +97,7 @@ def _tintwell():
               + box(-207, 10, 110, 16, 7, linear("#ffffff", "#b9aad0"))
               + shape("M-184 11H-122V20Q-126 38-132 22Q-142 16-148 28Q-154 42-160 24Q-172 16-176 26Q-184 32-184 11Z",
                       linear(*paints, to=(1, 0)), INK, 1.6))
-    clouds = "".join(oval(x + dx, y + dy, r * 1.3, r, "#ffffffb0") for x, y in ((60, -48), (214, 22))
-                     for dx, dy, r in ((-22, 4, 10), (0, 0, 15), (24, 5, 9)))
-    return (_sky("#3fa8f0", "#9fe0ff", "#ffe0f0") + clouds + rainbow
+    return (_sky("#3fa8f0", "#9fe0ff", "#ffe0f0") + clouds(WHITE, "#ffffff90", (60, -38, 90), (214, 32, 90)) + rainbow
             + shape("M-260 52Q-140 36-20 52T260 46V70H-260Z", linear("#8ee86a", "#3fae4a"), "none") + stones + drops)
 
 

@@ -1,9 +1,8 @@
 """The bitmap fonts. Each is sized for the scale at which the game shows it."""
 from functools import partial
 
-from assetkit import bitmap_font
-
 from art.kit import INK, TONES, linear, mix, text
+from assetkit import bitmap_font
 
 DIGITS = "0123456789"
 COUNTER = DIGITS + "-"

@@ -2,11 +2,11 @@
 import math
 import random
 
-from assetkit import BOTTOM, TOP_LEFT, frame, picture_file, text_width
-
-from art.ball_shapes import BRASS, MEDAL_TONES, around, disc
-from art.kit import (INK, TONES, at, blurred, box, clipped, faded, line, linear, mix, oval, radial, shape,
+from art.ball_shapes import MEDAL_TONES
+from art.kit import (BRASS, INK, TONES, at, blurred, box, clipped, faded, line, linear, mix, oval, radial, shape,
                      sparkle, text)
+from art.world.plants import flower
+from assetkit import BOTTOM, TOP_LEFT, frame, picture_file, text_width
 
 SHEET = "processingBatchNode"
 WIDTH = 576
@@ -96,11 +96,7 @@ def light(half, height, phase):
     return faded(min(1, 1.75 * (1 - phase)), drawing) + sparks
 
 
-def flower(colour):
-    return line("M0 0V9", "#1d7a3c", 1.5) + around(5, oval(0, -3, 2.1, 2.6, colour)) + disc(1.8, "#ffb81f")
-
-
-def bush():
+def berry_bush():
     lobes = ((-22, -8, 19), (26, -4, 16), (2, -18, 24))
     return ("".join(oval(x, y, r, r, "#14532f", "#14532f", 4) for x, y, r in lobes)
             + "".join(oval(x, y, r, r, radial("#7fdc55", "#23894a", centre=(.35, .2), radius=.8)) for x, y, r in lobes)
@@ -133,8 +129,8 @@ def terrace():
     lawn += "".join(at(x + rng.uniform(-9, 9), rng.uniform(-202, -166), tuft) for x in range(20, WIDTH, 24))
     flowers = ((40, -180, "#ffffff"), (192, -176, "#ffc4e6"), (352, -198, "#ffffff"), (372, -178, "#ffc4e6"),
                (468, -192, "#cfe6ff"), (484, -175, "#ffffff"))
-    return (stone_wall(rng) + at(12, -210, bush()) + at(WIDTH - 10, -210, bush(), (-1, 1)) + lawn
-            + "".join(at(x, y, flower(colour)) for x, y, colour in flowers))
+    return (stone_wall(rng) + at(12, -210, berry_bush()) + at(WIDTH - 10, -210, berry_bush(), (-1, 1)) + lawn
+            + "".join(at(x, y + 9, flower(colour)) for x, y, colour in flowers))
 
 
 frame(SHEET, "board_grass.png", WIDTH, 260, terrace(), origin=(0, 1), density=1.5)

@@ -2,11 +2,11 @@
 import random
 
 from art.ball_shapes import ball
-from art.board_props import amount, answers, broken_heart, cloud, gold_star, lines, meadow, price_tag, twinkles
+from art.board_props import amount, answers, broken_heart, inked_cloud, lines, meadow, price_tag, star_socket, twinkles
 from art.cast import fox, hatchling
 from art.furniture import BROWN, board, heart, panel, ribbon, sunburst, well
-from art.kit import (GLOSS, INK, PLAIN_COLOURS, SUN, TONES, WOOD, at, box, faded, line, linear, oval, plain_text,
-                     shaded, shape, star, text)
+from art.keepsakes import gold_star, stopwatch
+from art.kit import PLAIN_COLOURS, TONES, WOOD, at, box, line, linear, oval, plain_text, shaded, text
 from assetkit import frame
 
 SHEET, DENSITY = "sprite_sheet_board1", 1.125
@@ -26,12 +26,6 @@ def _level_plaque(y):
             + line(f"M-58 {y - 16}H58", "#ffd9a099", 2) + nails)
 
 
-def _star_socket(radius):
-    outline = star(radius * .9, .55)
-    return (at(0, 2.5, shape(outline, "#fffdf4", "#fffdf4", 9)) + shape(outline, "#b9854a", "#b9854a", 9)
-            + shape(outline, "#b9854a", "#c4935a", 4) + at(1, 3, shape(outline, "#dcb67c", "#dcb67c", 3), .9))
-
-
 def _confetti():
     rng = random.Random(12)
     return "".join(at(side * rng.uniform(150, 212), y + rng.uniform(-8, 8),
@@ -40,18 +34,18 @@ def _confetti():
 
 
 def _win():
-    sockets = "".join(at((x - .5) * RESULT_WIDTH, _result_y(y), _star_socket(radius), turn=turn)
+    sockets = "".join(at((x - .5) * RESULT_WIDTH, _result_y(y), star_socket(radius), turn=turn)
                       for x, y, radius, turn in STARS)
     friends = (at(-128, 96, hatchling("Blue", "happy", .8), .72, -12)
                + at(128, 92, hatchling("Purple", "happy", .4), .72, 12))
-    paper = (sunburst(0, -150, 330, rays=16) + _confetti() + meadow(206) + _level_plaque(_result_y(.85)) + sockets
+    paper = (sunburst(0, -150, 330, count=16) + _confetti() + meadow(206) + _level_plaque(_result_y(.85)) + sockets
              + plain_text(0, -43, "Score", 26, BROWN) + well(0, 0, 270, 64) + friends)
     return board(RESULT_WIDTH, RESULT_HEIGHT, "Level cleared!", "red", paper)
 
 
 def _rain_cloud():
     drops = line("".join(f"M{x} {y}l-4 12" for x, y in ((-34, 40), (-6, 44), (24, 40), (-22, 68))), "#4f8fe0", 5)
-    return drops + cloud("#e4e0f8", "#9a94cc", 3.5)
+    return drops + inked_cloud("#e4e0f8", "#9a94cc", 3.5)
 
 
 def _lost_life():
@@ -93,15 +87,6 @@ def _spare_balls():
     return "".join(at(x, y, ball(PLAIN_COLOURS[i % 5]), .82) for i, (x, y) in enumerate(places))
 
 
-def _stopwatch():
-    ticks = "".join(at(0, 0, line("M0-34V-29", INK, 2.5), turn=30 * i) for i in range(12))
-    return at(0, 8, box(-6, -60, 12, 14, 2, SUN) + box(-14, -68, 28, 12, 5, SUN)
-              + at(0, 0, box(-6, -59, 12, 14, 3, SUN), turn=42) + oval(0, 0, 50, 50, shaded("blue"), INK)
-              + oval(0, 0, 39, 39, linear("#ffffff", "#dfeaff"), INK, 2)
-              + shape("M0 0V-37A37 37 0 0 1 32 18.5Z", "#8ee86a", "none") + ticks + line("M0 0L22 13", "#e02a50", 5)
-              + oval(0, 0, 5, 5, INK) + faded(.7, at(-26, -35, oval(0, 0, 12, 4, GLOSS), turn=-36)))
-
-
 def _extra(picture, count, unit):
     return (at(-84, 0, picture, 1.15) + amount(84, 12, count, 76) + text(84, 54, unit, 34)
             + twinkles((-166, -44, 9), (0, -52, 7), (168, -40, 8)))
@@ -116,7 +101,7 @@ frame(SHEET, "board_pause.png", 520, 480, _pause(), density=DENSITY)
 frame(SHEET, "board_quit_level.png", *_quit_level(), density=DENSITY)
 frame(SHEET, "board_outofbubble.png", 480, 404, _offer(), density=DENSITY)
 for _kind, _title, _picture in (("ball", "Out of balls!", _extra(_spare_balls(), "+7", "balls")),
-                                ("timer", "Time is up!", _extra(_stopwatch(), "+20", "seconds"))):
+                                ("timer", "Time is up!", _extra(at(0, 0, stopwatch(), 2.55), "+20", "seconds"))):
     frame(SHEET, f"board_outofbubble_label_{_kind}.png", 520, 150, at(0, 14, ribbon(516, _title)), density=DENSITY)
     frame(SHEET, f"board_outofbubble_avatar_{_kind}.png", 380, 160, _picture, density=DENSITY)
 for _number, (_, _, _radius, _turn) in enumerate(STARS, 1):

@@ -1,8 +1,7 @@
 """What stands still around the gun: its carriage, its turntable and the power bar."""
+from art.ball_shapes import fireball
+from art.kit import BRASS, INK, WOOD, around, at, box, disc, line, linear, oval, radial, shape
 from assetkit import frame
-
-from art.ball_shapes import BRASS, around, disc, fireball
-from art.kit import INK, WOOD, at, box, line, linear, oval, radial, shape
 
 SHEET = "processingBatchNode"
 POWER_SIZE = (52, 200)

@@ -1,10 +1,11 @@
 """The boards that sell for gold, or say why they cannot; the map shows some of them too."""
 from art.ball_shapes import special
-from art.board_props import FADED_BROWN, amount, cloud, coin_stack, lines, price_tag, twinkles
+from art.board_props import FADED_BROWN, amount, coin_stack, inked_cloud, lines, price_tag, twinkles
 from art.cast import fox
 from art.furniture import BROWN, board, coin, heart, sunburst, well
 from art.icons import symbol
-from art.kit import GLOSS, INK, RIBBON, SUN, WOOD, at, box, faded, line, linear, oval, plain_text, shaded, shape, text
+from art.keepsakes import present
+from art.kit import GLOSS, INK, SUN, WOOD, at, box, faded, line, linear, oval, plain_text, text
 from assetkit import frame, picture_file
 
 SHEET, DENSITY = "sprite_sheet_board2", 1.125
@@ -53,17 +54,8 @@ def _lives_full():
     return board(480, 410, "Lives are full", "red", paper)
 
 
-def _gift():
-    wrap = linear("#62e8d2", "#14a59c", to=(1, 1))
-    loop = shape("M0-34C-14-72-52-62-36-42Q-26-32 0-34Z", RIBBON) + line("M-8-37Q-20-50-28-50", "#96143c", 2.5)
-    return (oval(0, 54, 62, 8, "#6b341033") + box(-46, -16, 92, 70, 8, wrap)
-            + box(-44, -12, 88, 10, 0, "#0a606866", "none") + box(-10, -16, 20, 70, 0, RIBBON) + loop
-            + at(0, 0, loop, (-1, 1)) + box(-54, -34, 108, 26, 7, wrap) + box(-12, -34, 24, 26, 0, RIBBON)
-            + oval(0, -37, 10, 8, shaded("red"), INK) + line("M-45-27H-22", "#ffffffb0"))
-
-
 def _bought():
-    paper = (sunburst(0, -50, 220) + at(-76, 18, fox("cheer"), .98) + at(74, -38, _gift())
+    paper = (sunburst(0, -50, 220) + at(-76, 18, fox("cheer"), .98) + at(74, -38, present())
              + twinkles((-160, -86, 10), (150, -84, 11), (-150, -10, 6)) + lines(0, 62, ["Purchase complete!"], 30))
     return board(480, 430, "Thank you!", "green", paper)
 
@@ -71,7 +63,7 @@ def _bought():
 def _no_internet():
     waves = line("M-27-4Q0-28 27-4M-16 6Q0-8 16 6", "#6f78b8", 6) + oval(0, 15, 4.5, 4.5, "#6f78b8")
     stroke = line("M-24-22L24 20", INK, 9) + line("M-24-22L24 20", "#ff5560", 5)
-    paper = (sunburst(0, -60, 200, "#8fd4ff") + at(0, -56, cloud(width=2.4) + at(0, -1, waves + stroke, .9), 1.4)
+    paper = (sunburst(0, -60, 200, "#8fd4ff") + at(0, -56, inked_cloud(width=2.4) + at(0, -1, waves + stroke, .9), 1.4)
              + lines(0, 32, ["Free gold needs the internet."], 25)
              + lines(0, 66, ["Check your connection and try again."], 20, FADED_BROWN))
     return board(480, 420, "No connection", "blue", paper)

@@ -1,11 +1,10 @@
 """The tray along the bottom of the play screen and the five tools on it, which are shown at half their size."""
 import random
 
-from assetkit import TOP_LEFT, define, frame
-
 from art import ball_shapes as balls
-from art.ball_shapes import BRASS, around, disc, wave
-from art.kit import GLOSS, INK, RIBBON, WOOD, at, box, clipped, faded, line, linear, oval, radial, shape
+from art.kit import (BRASS, GLOSS, INK, RIBBON, WOOD, around, at, box, clipped, disc, faded, line, linear, oval, radial,
+                     shape, wave)
+from assetkit import TOP_LEFT, define, frame
 
 SHEET = "processingBatchNode"
 SIZE = 130

@@ -1,10 +1,9 @@
 """The bar across the top of the play screen: score, stars, mission and multiplier."""
-from assetkit import TOP_LEFT, frame
-
 from art import keepsakes
-from art.ball_shapes import BRASS, MEDAL_TONES, special
+from art.ball_shapes import MEDAL_TONES, special
 from art.cast import dragon_part, hatchling
-from art.kit import INK, RIBBON, SUN, at, box, clipped, line, linear, oval, shape, star, text
+from art.kit import BRASS, INK, RIBBON, SUN, at, box, clipped, line, linear, oval, shape, text
+from assetkit import TOP_LEFT, frame
 
 SHEET = "processingBatchNode"
 WELL = linear("#2a0c2c", "#5c1638")
@@ -26,10 +25,6 @@ def score_fill():
     return body + clipped(body, stripes) + line("M-85-3.8H85", "#ffffffa0", 2)
 
 
-def empty_star():
-    return shape(star(12, .55), INK, INK, 4.8) + shape(star(11.5, .55), linear("#8f6a9e", "#5c3f78"), "#b897c4", 1)
-
-
 def multiplier(times):
     light, body, shade = MEDAL_TONES[times]
     return (box(-40, -14, 98, 28, 14, linear(light, body, shade), INK, 2) + text(23, 6, "score", 18)
@@ -43,8 +38,8 @@ frame(SHEET, "board_red_top.png", 576, 64, banner(), TOP_LEFT, 1.5)
 frame(SHEET, "progress_bar_ontop.png", 196, 28,
       box(-96, -12, 192, 24, 12, BRASS, INK, 2) + box(-92.5, -8.5, 185, 17, 8.5, WELL, "#7a3a00", 1), density=2)
 frame(SHEET, "fuel_progress_bar_ontop.png", 182, 14, score_fill(), density=2)
-frame(SHEET, "star_empty_onprogressbar.png", 34, 34, empty_star(), density=2)
-frame(SHEET, "star_fill_onprogressbar.png", 34, 34, keepsakes.gold_star(13.5), density=2)
+frame(SHEET, "star_empty_onprogressbar.png", 34, 34, keepsakes.empty_star(15), density=2)
+frame(SHEET, "star_fill_onprogressbar.png", 34, 34, keepsakes.gold_star(16), density=2)
 for factor in MEDAL_TONES:
     frame(SHEET, f"icon_x{factor}_score.png", 124, 60, at(0, -2, multiplier(factor)), density=2)
 # The bar's middle is that of its picture, which includes the shadow: the icons sit a little higher.

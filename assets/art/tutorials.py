@@ -2,11 +2,13 @@
 from art import lesson_scenes as scenes
 from art.ball_shapes import special
 from art.board_props import lines
+from art.captives import caged, nested
 from art.cast import PART_NAMES
-from art.effect_shapes import GOLD, WHITE, arrowhead, glow, hand, polar
+from art.effect_shapes import arrowhead, hand
 from art.furniture import BROWN, leaf, panel, ribbon, well
 from art.keepsakes import plume, stopwatch
-from art.kit import INK, at, box, clipped, faded, line, linear, oval, plain_text, radial, shape, text
+from art.kit import (GOLD, INK, WHITE, at, box, clipped, faded, glow, line, linear, oval, plain_text, polar, radial,
+                     shape, text)
 from assetkit import BOTTOM, frame, text_width
 
 SHEET = "sprite_sheet_board_tutorial"
@@ -37,7 +39,7 @@ def goal(icons, words):
 
 def tool_bar(tool):
     """Where the tool is found."""
-    icons = "".join(at(i * 42 - 14, FOOTER, glow(36, GOLD, WHITE) + special(name), 1.1) if name == tool
+    icons = "".join(at(i * 42 - 14, FOOTER, glow(0, 0, 36, GOLD, core=WHITE) + special(name), 1.1) if name == tool
                     else faded(.55, at(i * 42 - 14, FOOTER, special(name), .62)) for i, name in enumerate(TOOLS))
     return (well(0, FOOTER, 370, 52) + lines(-108, FOOTER - 3, ("Tap it in the", "bottom bar"), 19, leading=1) + icons)
 
@@ -57,11 +59,11 @@ LESSONS = {
         goal([plume()], "Collect 6 feathers"), scenes.WIDE),
     "mission_rescuethebabydragon": lesson(
         "Baby dragons", "red", scenes.rescue(), "Pop the balls that hold up\na baby dragon to set it free.",
-        goal([scenes.nested(colour) for colour in ("Green", "Orange", "Purple")], "Rescue them!")),
+        goal([nested(colour) for colour in ("Green", "Orange", "Purple")], "Rescue them!")),
     "mission_dragon": lesson(
         "Free the dragon", "red", scenes.dragon_parts(),
         "The dragon's five parts are\nshut in bubbles. Pop the balls\nthat hold them up!",
-        goal([scenes.caged(part) for part in PART_NAMES], "Get all 5")),
+        goal([caged(part) for part in PART_NAMES], "Get all 5")),
     "mission_timeattack": lesson(
         "Time attack", "red", scenes.against_the_clock(), "Empty the whole top row\nbefore the time runs out!",
         goal([stopwatch()], "Watch the clock"), scenes.WIDE),

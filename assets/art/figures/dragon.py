@@ -1,6 +1,6 @@
 """The dragon, and the five parts of her that are shut in bubbles."""
-from art.figures.strokes import BLUSH, disc, eyes, form, limb, open_mouth, pair, patch
-from art.kit import INK, TONES, at, clipped, faded, line, linear, oval, shape
+from art.figures.strokes import BLUSH, eyes, form, open_mouth
+from art.kit import INK, TONES, at, clipped, ellipse, faded, line, linear, oval, pair, patch, shape, stem
 
 SCALES = ("#b6ffe0", "#22c9a6", "#0a5a80")
 HORN = ("#ffffff", "#ffe9ae", "#c9822e")
@@ -31,7 +31,7 @@ def tail(ink=3.2):
             + at(-79, -44, spade, turn=8))
 
 
-def heart(ink=3.2):
+def ruby(ink=3.2):
     """A cut ruby, about 50 across."""
     facets = (faded(.5, patch("M0-10L-12-24-28-12-13-3Z", "#ffd9d0") + patch("M0-10L-13-3 0 13 13-3Z", "#ff9d9d"))
               + faded(.35, patch("M13-3L28-10 22 10 0 26 0 13Z", "#6e0a30"))
@@ -77,15 +77,16 @@ def _body():
 def dragon(flap=0, mood="open", roar=False, sway=0):
     """About the origin, 380 wide and 290 high. `flap` runs from -1 (wings down) to 1 (wings up)."""
     wings = pair(at(28, -8, at(0, 0, wing(), (1.04, 1 + .16 * flap)), turn=19 - 27 * flap))
-    leg = form(disc(40, 58, 21, 25), SCALES, depth=4, width=3.2) + at(45, 88, foot(), .85, -12 + 6 * flap)
-    arm = limb("M30-12Q50-4 50 12", SCALES[1], 15, 3.2) + oval(28, -12, 8, 8, SCALES[1]) + at(48, 18, foot(5), .52, 20)
-    return (wings + at(-26, 46, tail(), turn=sway - 8) + _body() + pair(leg + arm) + at(0, 6, heart(4), .8)
+    leg = form(ellipse(40, 58, 21, 25), SCALES, depth=4, width=3.2) + at(45, 88, foot(), .85, -12 + 6 * flap)
+    arm = (stem("M30-12Q50-4 50 12", SCALES[1], 15, INK, 3.2) + oval(28, -12, 8, 8, SCALES[1])
+           + at(48, 18, foot(5), .52, 20))
+    return (wings + at(-26, 46, tail(), turn=sway - 8) + _body() + pair(leg + arm) + at(0, 6, ruby(4), .8)
             + at(0, -78 + 3 * flap, head(mood, roar), 1.08, turn=-sway * .4))
 
 
 _PARTS = {
     "head": lambda: at(0, 3.5, head(ink=5), .285),
-    "heart": lambda: at(0, -.5, heart(2.2), .7),
+    "heart": lambda: at(0, -.5, ruby(2.2), .7),
     "nail": lambda: at(0, -1.5, at(0, 0, foot(2.4), .6), turn=-20),
     "tail": lambda: at(14.5, 5, tail(5), .3, 6),
     "wing": lambda: at(-16.5, 9, wing(ink=5.5), .255),

@@ -1,7 +1,7 @@
 """The hatchlings and the bat."""
 from art.figures.dragon import BELLY, HORN
-from art.figures.strokes import BLUSH, disc, eyes, form, limb, open_mouth, pair, patch
-from art.kit import INK, TONES, at, faded, line, mix, oval, shape
+from art.figures.strokes import BLUSH, eyes, form, open_mouth
+from art.kit import INK, TONES, at, ellipse, faded, line, mix, oval, pair, patch, shape, stem
 
 _ORANGE = ("#ffdca0", "#ff8f2a", "#b8401c")
 _PINK = ("#ffe0f0", "#ff8fc2", "#b8307a")
@@ -38,7 +38,8 @@ def hatchling_head(colour, mood="open"):
 def hatchling_body(colour):
     skin = HATCHLINGS[colour][0]
     belly = oval(0, 25, 9.5, 12, BELLY) + line("M-8 22Q0 25 8 22M-8 28Q0 31 8 28", "#e0ac62", 1.2)
-    paws = form(disc(10, 36, 7, 4.8), skin, depth=1, width=2.2) + form(disc(12, 20, 4.4, 5), skin, depth=1, width=2)
+    paws = (form(ellipse(10, 36, 7, 4.8), skin, depth=1, width=2.2)
+            + form(ellipse(12, 20, 4.4, 5), skin, depth=1, width=2))
     return form("M-10 6C-20 20-19 38 0 38C19 38 20 20 10 6Z", skin, belly, 2) + pair(paws)
 
 
@@ -47,7 +48,7 @@ def hatchling_wing(colour):
     skin, trim = HATCHLINGS[colour]
     web = form("M0 0L15-14Q27-12 30 2Q24-1 21 8Q16 3 11 11Q6 6 0 8Z", trim,
                line("M15-13L21 8M15-13L11 11", trim[2], 1.1), 1, 2)
-    return web + limb("M0 0L15-14Q26-12 30 1", skin[1], 2.4, 1.6)
+    return web + stem("M0 0L15-14Q26-12 30 1", skin[1], 2.4, INK, 1.6)
 
 
 def hatchling_tail(colour):
@@ -70,12 +71,12 @@ def bat_wing():
     """The right wing, about the shoulder."""
     web = form("M0-2L17-18Q35-18 41 2Q33-3 29 8Q22 1 16 12Q9 5 0 10Z", ("#ffb8e6", "#d95cb8", "#6e1a7a"),
                line("M17-17Q27-8 29 8M17-17L16 12", "#7a2a8f", 1.2), 1.5, 2)
-    return web + limb("M0-2L17-18Q35-18 41 1", BAT_FUR[1], 2, 1.6)
+    return web + stem("M0-2L17-18Q35-18 41 1", BAT_FUR[1], 2, INK, 1.6)
 
 
 def bat_body(mood="open"):
     ear = form("M4-24Q8-36 19-41Q24-28 18-16Z", BAT_FUR, patch("M10-23Q12-31 17-35Q19-27 16-20Z", "#ff9fd0"), 1, 2)
-    claw = limb("M6 8L8 15M4.5 19L8 15 12 19.5", "#ffc98a", 2, 1.4)
+    claw = stem("M6 8L8 15M4.5 19L8 15 12 19.5", "#ffc98a", 2, INK, 1.4)
     marks = patch("M-11 14L-8 4-4 7 0 3 4 7 8 4 11 14Z", "#d9c4ff")
     fur = form("M-4-27L-2-32 1-28 5-31 5-27C26-22 26 12 0 12C-26 12-26-22-4-27Z", BAT_FUR, marks, 2.2, 2)
     smile = pair(shape("M2 0L3.8 4.4 5.6-.8Z", "#ffffff", INK, .8)) + line("M-7-2Q0 2.5 7-2", INK, 1.6)

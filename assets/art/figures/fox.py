@@ -1,8 +1,8 @@
 """The fox: his limbs, his faces and his poses. His feet are on the origin and he is about 135 high."""
 from dataclasses import dataclass, replace
 
-from art.figures.strokes import BLUSH, disc, eyes, form, limb, mirrored, open_mouth, pair, patch
-from art.kit import CREAM, INK, TEAL, at, faded, line, linear, oval, radial, shape
+from art.figures.strokes import BLUSH, eyes, form, open_mouth
+from art.kit import CREAM, INK, TEAL, at, ellipse, faded, line, linear, mirrored, oval, pair, patch, radial, shape, stem
 
 FUR = ("#ffd08a", "#ff8a2a", "#b8321c")
 SOCK = ("#b9765a", "#6b3430", "#2b1747")
@@ -50,7 +50,7 @@ MOUTHS = {
     "smile": line(_LIP, INK, 1.9),
     "grin": open_mouth("M-6.5 4Q-3 6.5 0 3Q3 6.5 6.5 4C6 16-6 16-6.5 4Z", 13, 5) + line(_LIP, INK, 1.9),
     "laugh": open_mouth("M-10 2Q-4 6 0 3Q4 6 10 2C9 18-9 18-10 2Z", 14, 6.5) + line("M0 0V3", INK, 1.9),
-    "oh": open_mouth(disc(0, 8, 3.6, 4.4), 12, 3.5),
+    "oh": open_mouth(ellipse(0, 8, 3.6, 4.4), 12, 3.5),
     "frown": line("M0 0V5M-6 9Q0 2 6 9", INK, 1.9),
     "wail": open_mouth("M-10 12C-9 0 9 0 10 12Q9 15 0 13.5Q-9 15-10 12Z", 14, 6),
 }
@@ -120,15 +120,15 @@ def paw(x, y):
     """An open paw, with its pads towards us."""
     pads = oval(0, 2, 3.2, 2.5, "#ffb9a6") + "".join(oval(dx, dy, 1.3, 1.5, "#ffb9a6")
                                                      for dx, dy in ((-3.8, -1.8), (0, -3.6), (3.8, -1.8)))
-    return form(disc(x, y, 7.6, 7.4), SOCK, at(x, y, pads), 1, 2.2)
+    return form(ellipse(x, y, 7.6, 7.4), SOCK, at(x, y, pads), 1, 2.2)
 
 
 def arm(x, y):
     """A right arm, from the shoulder at the origin to the paw at (x, y)."""
     sleeve = f"M0 0Q{x * .55 + 5:.1f} {y * .5 + 4:.1f} {x} {y}"
     shoulder = oval(0, 0, 8, 8, radial((.7, "#ff9236"), (1, "#ff923600")))
-    return (limb(sleeve, "#ff8a2a", 9.5, 2.2) + at(-2, -2, shoulder, .85)
-            + form(disc(x, y, 7, 6.6), SOCK, depth=1.2, width=2.2))
+    return (stem(sleeve, "#ff8a2a", 9.5, INK, 2.2) + at(-2, -2, shoulder, .85)
+            + form(ellipse(x, y, 7, 6.6), SOCK, depth=1.2, width=2.2))
 
 
 def scarf_end():
@@ -139,7 +139,7 @@ def scarf_end():
 def collar():
     return (form("M-21-56Q0-50 21-56Q25-50 20-45Q0-36-20-45Q-25-50-21-56Z", SCARF,
                  line("M-8-46Q4-43 15-48", SCARF[2], 1), 1.8, 2.2)
-            + form(disc(*KNOT, 5.5, 5.2), SCARF, depth=1.2, width=2))
+            + form(ellipse(*KNOT, 5.5, 5.2), SCARF, depth=1.2, width=2))
 
 
 def fox(pose="stand", shadow=True, **changes):

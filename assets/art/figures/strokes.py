@@ -1,5 +1,5 @@
 """The strokes that the characters are built from."""
-from art.kit import INK, at, clipped, faded, line, linear, mix, oval, shape
+from art.kit import INK, at, clipped, faded, line, linear, mix, oval, pair, patch, shape
 
 BLUSH = "#ff6f8e"
 MOUTH = "#6e1236"
@@ -17,27 +17,6 @@ def form(path, tones, marks="", depth=3, width=2.4):
               + faded(.6, crescent(depth * .4 + width / 2, light)))
     return (shape(path, linear(mix(light, body, .5), body, mix(body, shade, .18)), "none")
             + clipped(patch(path, INK), inside) + line(path, INK, width))
-
-
-def patch(path, fill):
-    return shape(path, fill, "none")
-
-
-def disc(x, y, rx, ry):
-    """The path of an ellipse."""
-    return f"M{x - rx} {y}a{rx} {ry} 0 1 0 {2 * rx} 0a{rx} {ry} 0 1 0 {-2 * rx} 0Z"
-
-
-def mirrored(body):
-    return at(0, 0, body, (-1, 1))
-
-
-def pair(body):
-    return mirrored(body) + body
-
-
-def limb(path, colour, thickness, width=2.4):
-    return line(path, INK, thickness + 2 * width) + line(path, colour, thickness)
 
 
 def open_eye(iris, look=(0, 0)):

@@ -7,10 +7,9 @@ from art.kit import at, faded, line, linear, mix, oval, shape
 # light, body, shade
 LEAVES = ("#b4ec62", "#4cb84a", "#1c7550")
 DEEP_LEAVES = ("#4cb86a", "#1f7d5c", "#164a58")
-BLOSSOM = ("#ffe3ec", "#ff9cc4", "#c4559f")
 
 
-def leaf(x, y, size, turn, tones):
+def broad_leaf(x, y, size, turn, tones):
     """Its stalk is at (x, y); it points up until turned."""
     light, body, shade = tones
     blade = (shape("M0 0C-16-12-12-36 0-50C12-36 16-12 0 0Z", linear(mix(light, body, .3), body), shade, 1.4)
@@ -21,7 +20,7 @@ def leaf(x, y, size, turn, tones):
 
 def frond(x, y, size, turn, tones):
     """A fan of leaves."""
-    return "".join(leaf(x, y, size * (1 - abs(spread) / 200), turn + spread, tones)
+    return "".join(broad_leaf(x, y, size * (1 - abs(spread) / 200), turn + spread, tones)
                    for spread in (-66, 66, -34, 34, 0))
 
 
@@ -43,31 +42,14 @@ def clump(x, y, rx, ry, tones, seed):
     return out
 
 
-def pine(x, y, size, colour):
+def far_pine(x, y, size, colour):
     boughs = ("M0-62Q6-46 14-37L8-37Q13-24 20-16L12-16Q18-4 26 4Q0 12-26 4Q-18-4-12-16L-20-16Q-13-24-8-37L-14-37"
               "Q-6-46 0-62Z")
     lit = "M0-62Q-6-46-14-37L-3-39-8-37Q-13-24-20-16L-4-19-12-16Q-18-4-26 4L-2 1Z"
     return at(x, y, shape(boughs, colour, colour, 2) + shape(lit, mix(colour, "#ffe9b0", .2), "none"), size)
 
 
-def flower(x, y, size, colour):
-    petals = "".join(at(0, 0, oval(0, -5.5, 3.8, 5, colour, mix(colour, "#7a2a6a", .45), .7), turn=72 * i)
-                     for i in range(5))
-    return at(x, y, petals + oval(0, 0, 3, 3, "#ffc21f", "#c97400", .7), size, x * 7)
-
-
-def tuft(x, y, size, colour):
-    return at(x, y, shape("M-7 0Q-7-7-11-11Q-4-9-3-3Q-3-11 1-16Q3-9 3-3Q5-9 11-11Q7-6 7 0Z", colour, "none"), size)
-
-
-def toadstool(x, y, size):
-    spots = "".join(oval(sx, sy, r, r * .75, "#fff6e6") for sx, sy, r in ((-8, -21, 3), (2, -27, 3.4), (10, -19, 2.4)))
-    return at(x, y, shape("M-4-15L-6 0Q0 3 6 0L4-15Z", "#ffeccb", "#7a3a3a", 1.4)
-              + shape("M-17-15C-15-37 15-37 17-15Q0-9-17-15Z", linear("#ff7a6a", "#d9263e"), "#7a1230", 1.4) + spots,
-              size)
-
-
 def vine(x, y, length, tones):
     stem = line(f"M{x} {y}q6 {length / 4} 0 {length / 2}t0 {length / 2}", tones[2], 2.2)
-    return stem + "".join(leaf(x, y + d, 21 - 7 * d / length, 180 + (48 if i % 2 else -48), tones)
+    return stem + "".join(broad_leaf(x, y + d, 21 - 7 * d / length, 180 + (48 if i % 2 else -48), tones)
                           for i, d in enumerate(range(8, length + 1, 11)))

@@ -1,38 +1,31 @@
 """The splash, and the window's icon."""
 import random
 
+from art.ball_shapes import glass
+from art.effect_shapes import rays
 from art.figures.flyers import hatchling
 from art.figures.fox import POSES, collar, fox, head
-from art.home.sky import cloud, stars
 from art.home.title import logo
-from art.kit import GLOSS, INK, at, box, faded, linear, oval, radial, shape
-from assetkit import TOP_LEFT, define, picture_file
+from art.kit import INK, at, box, faded, linear, oval, radial
+from art.sky import cloud, stars
+from assetkit import TOP_LEFT, picture_file
 
 RAY_REACH = 420
-
-
-def bubble(x, y, r):
-    return at(x, y, oval(0, 0, 24, 24, radial((.6, "#d9f4ff08"), (1, "#d9f4ff77")), "#ffffff77", 1)
-              + faded(.7, at(-8, -14, oval(0, 0, 8, 4, GLOSS), turn=-28)), r / 24)
 
 
 def backdrop():
     rng = random.Random(12)
     out = box(0, 0, 768, 1024, 0, linear("#1d1660", "#4a32a8", "#9a52c4", "#f58cb4"), "none") + stars(768, 700, 170, 4)
     out += oval(384, 512, 400, 400, radial("#ffc8a0aa", "#f08cc044", "#f08cc000"))
-    out += "".join(bubble(x + rng.uniform(-20, 20), rng.uniform(*band), rng.uniform(10, 30))
+    out += "".join(at(x + rng.uniform(-20, 20), rng.uniform(*band), faded(.6, glass()), rng.uniform(.4, 1.25))
                    for band in ((70, 260), (740, 860)) for x in range(50, 768, 130))
-    for y, scale, opacity, shift in ((950, 1.5, .4, 0), (1000, 1.7, .7, 130), (1030, 1.6, 1, 20)):
-        out += "".join(cloud(x + shift, y, scale, opacity) for x in range(-20, 800, 250))
+    for y, width, opacity, shift in ((974, 340, .4, 0), (1027, 380, .7, 130), (1056, 360, 1, 20)):
+        out += "".join(faded(opacity, cloud(x + shift, y, width)) for x in range(-20, 800, 250))
     return out
 
 
-def rays():
-    light = define("radialGradient", f'gradientUnits="userSpaceOnUse" cx="0" cy="0" r="{RAY_REACH}"',
-                   '<stop stop-color="#fff6c8" stop-opacity=".75"/>'
-                   '<stop offset="1" stop-color="#ffd9c8" stop-opacity="0"/>')
-    return "".join(at(0, 0, shape(f"M0 0L{-half} {-RAY_REACH}H{half}Z", light, "none"), turn=15 * i)
-                   for i, half in enumerate((40, 16) * 12))
+def beams():
+    return faded(.6, rays(RAY_REACH, "#fff6c8", 12, .36) + rays(RAY_REACH, "#fff0c8", 24, .3))
 
 
 def emblem():
@@ -47,6 +40,6 @@ def icon():
 
 
 picture_file("other_bg/bg_sflash.png", 768, 1024, backdrop(), TOP_LEFT)
-picture_file("other_bg/bg_sflash_ray.png", 2 * RAY_REACH, 2 * RAY_REACH, rays())
+picture_file("other_bg/bg_sflash_ray.png", 2 * RAY_REACH, 2 * RAY_REACH, beams())
 picture_file("other_bg/logo_sflash.png", 572, 460, emblem())
 picture_file("icon.png", 128, 128, icon())

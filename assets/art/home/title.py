@@ -1,8 +1,7 @@
 """The game's name, letter by letter, and what stands behind it."""
 from art.ball_shapes import ball
 from art.figures.dragon import wing
-from art.figures.strokes import pair
-from art.kit import CREAM, INK, at, linear, plain_text, sparkle
+from art.kit import CREAM, INK, at, fat_text, linear, pair, plain_text, sparkle
 from assetkit import define, text_width
 
 NAME = "Vossary"
@@ -26,19 +25,14 @@ def letters():
     return placed
 
 
-def _stroked(letter, size, y, colour, width):
-    return plain_text(0, y, letter, size, colour, more=f'stroke="{colour}" stroke-width="{width}" '
-                                                      'stroke-linejoin="round"')
-
-
 def letter_rim(letter, size):
     """The pale border; all the rims go under all the faces, so that they run together."""
-    return "".join(_stroked(letter, size, y, colour, 27) for y, colour in ((12, "#b88ae0"), (7, CREAM), (0, CREAM)))
+    return "".join(fat_text(0, y, letter, size, colour, 27) for y, colour in ((12, "#b88ae0"), (7, CREAM), (0, CREAM)))
 
 
 def letter_face(letter, size):
-    ink = _stroked(letter, size, 7, INK, 15) + _stroked(letter, size, 0, INK, 15)
-    side = _stroked(letter, size, 5, "#b8321c", 2) + _stroked(letter, size, 0, "#e8641a", 2)
+    ink = fat_text(0, 7, letter, size, INK, 15) + fat_text(0, 0, letter, size, INK, 15)
+    side = fat_text(0, 5, letter, size, "#b8321c", 2) + fat_text(0, 0, letter, size, "#e8641a", 2)
     face = plain_text(0, 0, letter, size, linear((.25, "#fffbc0"), (.55, "#ffd02a"), (.85, "#ff921a")))
     upper_edge = define("mask", "", plain_text(1, 2, letter, size, "#ffffff") + plain_text(3, 6, letter, size, "#000"))
     return ink + side + face + f'<g mask="{upper_edge}">{plain_text(0, 0, letter, size, "#ffffffcc")}</g>'

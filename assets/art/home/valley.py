@@ -2,50 +2,37 @@
 import random
 
 from art.ball_shapes import ball
-from art.home.plants import BLOSSOM, DEEP_LEAVES, LEAVES, clump, flower, frond, pine, toadstool, tuft, vine
-from art.home.sky import cloud
-from art.kit import at, box, clipped, faded, line, linear, mix, oval, polygon, radial, shape
+from art.home.plants import DEEP_LEAVES, LEAVES, clump, far_pine, frond, vine
+from art.kit import at, box, clipped, faded, line, linear, mix, oval, patch, polygon, radial, shape
+from art.sky import cloud
+from art.world import terrain
+from art.world.plants import BLOSSOM, bloom, lily, toadstool, tuft
+from art.world.strokes import hazed
 
 HAZE_TOP = 164
 FALL_LEFT, FALL_RIGHT, FALL_TOP, FALL_FOOT = 414, 490, 506, 792
 FOX_FEET = (160, 898)
 
 
-def _fill(path, paint):
-    return shape(path, paint, "none")
-
-
 def sunset():
     """Clear at the top, so that it melts into the sky behind at any window height."""
     haze = linear((0, "#e070c000"), (.2, "#e070c03a"), (.5, "#ff8fb0cc"), (.72, "#ffbc94"), (1, "#ffe9a8"))
-    rays = "".join(at(252, 596, _fill("M0 0L-30-420H30Z", linear("#fff6c800", "#fff6c855")), turn=turn)
+    rays = "".join(at(252, 596, patch("M0 0L-30-420H30Z", linear("#fff6c800", "#fff6c855")), turn=turn)
                    for turn in range(-77, 80, 22))
     return (box(0, HAZE_TOP, 576, 480, 0, haze, "none") + box(0, 640, 576, 384, 0, "#ffe9a8", "none") + rays
             + oval(252, 596, 240, 220, radial("#fffbe0", "#fff0b088", "#ffe09a00")) + oval(252, 596, 46, 46, "#fffdf0")
-            + cloud(486, 392, .95, .8) + cloud(190, 440, .6, .6) + cloud(20, 350, .8, .55))
-
-
-def peak(x, y, size, colour):
-    outline = "M-130 170L-72 78-56 84-24 24 0 0 20 30 34 36 66 96 82 92 136 170Z"
-    snow = _fill("M-50 66L-30 56-24 72-8 52 6 74 18 54 44 70 60 0H-50Z", "#fff2f6")
-    shade = faded(.28, _fill("M0 0L-6 40 12 72 0 110 26 170H140V0Z", "#4a3194"))
-    body = _fill(outline, linear(colour, mix(colour, "#ffd9b0", .6)))
-    return at(x, y, body + clipped(body, snow + shade), size)
-
-
-def volcano():
-    smoke = "".join(oval(dx, dy, r, r * .8, "#fff0f0") for dx, dy, r in ((0, -8, 7), (7, -20, 10), (20, -34, 13)))
-    return (faded(.6, smoke) + _fill("M-80 100Q-26 56-13 0H13Q26 56 80 100Z", linear("#c478b0", "#f5b8b0"))
-            + _fill("M-13 0H13L17 16 9 10 5 28-1 11-8 19-10 9-16 14Z", "#ff8a6a"))
+            + faded(.8, cloud(486, 407, 210)) + faded(.6, cloud(190, 450, 140)) + faded(.55, cloud(20, 363, 180)))
 
 
 def distance():
     rng = random.Random(3)
-    out = at(326, 574, volcano(), .62) + peak(160, 548, .62, "#b490dc") + peak(76, 500, 1, "#9478d4")
-    out += _fill("M0 626Q90 596 190 626T400 618L576 600V800H0Z", linear("#b894d4", "#e8b8c8", "#e8b8c8"))
+    out = (hazed("#f5b0b8", .72, at(326, 636, terrain.volcano(120, 60)))
+           + hazed("#e8b0d8", .55, at(160, 654, terrain.peak(170, 106, terrain.GRANITE, 2)))
+           + hazed("#d8a0dc", .4, at(76, 670, terrain.peak(270, 170, terrain.GRANITE, 5))))
+    out += patch("M0 626Q90 596 190 626T400 618L576 600V800H0Z", linear("#b894d4", "#e8b8c8", "#e8b8c8"))
     for base, size, colour in ((664, .5, "#8c8cc8"), (700, .7, "#5c86b4"), (742, .9, "#357c92")):
         out += box(0, base - 4, 576, 120, 0, colour, "none")
-        out += "".join(pine(x + rng.uniform(-5, 5), base + rng.uniform(-6, 6),
+        out += "".join(far_pine(x + rng.uniform(-5, 5), base + rng.uniform(-6, 6),
                             size * rng.uniform(.7, 1.1) * (.65 + abs(x - 275) / 380), colour)
                        for x in range(0, 420, int(26 * size)))
         out += box(0, base - 20, 576, 70, 0, linear("#ffd9c000", "#ffd9c055"), "none")
@@ -61,7 +48,7 @@ def lake():
     return water + oval(280, 810, 60, 36, radial("#fff6c8aa", "#fff6c800")) + glints + shore
 
 
-def boulder(x, y, w, h, warmth=1):
+def block(x, y, w, h, warmth=1):
     """A block of the cliff, with its top left at (x, y)."""
     light, body, shade = (mix("#4a3a86", colour, warmth) for colour in ("#f5bca0", "#b87c94", "#6c4c8c"))
     corners = [(.1, .04), (.62, 0), (.96, .1), (1, .7), (.9, 1), (.14, 1), (0, .8), (0, .2)]
@@ -71,23 +58,23 @@ def boulder(x, y, w, h, warmth=1):
         return polygon((x + u * w, y + v * h) for u, v in points)
 
     return (shape(placed(corners), linear(body, shade, to=(.6, 1)), "#4a3478", 2)
-            + faded(.75, _fill(placed(facet), light))
+            + faded(.75, patch(placed(facet), light))
             + faded(.4, line(f"M{x + w * .62:.0f} {y + h * .34:.0f}l-4 {h * .2:.0f} 6 {h * .18:.0f}", "#3a2868", 1.6)))
 
 
 def cliff():
     rng = random.Random(5)
-    out = pine(520, 496, 1.5, "#2a6f7c") + pine(560, 500, 1.9, "#23607a") + pine(398, 502, .95, "#357c92")
-    out += _fill("M384 510H576V790H350Z", "#3f2f74")
+    out = far_pine(520, 496, 1.5, "#2a6f7c") + far_pine(560, 500, 1.9, "#23607a") + far_pine(398, 502, .95, "#357c92")
+    out += patch("M384 510H576V790H350Z", "#3f2f74")
     for row, y in reversed(list(enumerate(range(504, 760, 56)))):
         for x in (368 - row * 9, 402 - row * 4, 528, 482 + row % 2 * 8):
-            out += boulder(x + rng.uniform(-4, 4), y + rng.uniform(-6, 6), rng.uniform(52, 64), 70, 1 - row * .07)
+            out += block(x + rng.uniform(-4, 4), y + rng.uniform(-6, 6), rng.uniform(52, 64), 70, 1 - row * .07)
     return out
 
 
 def falls():
     left, right, top, foot = FALL_LEFT, FALL_RIGHT, FALL_TOP, FALL_FOOT
-    sheet = _fill(f"M{left + 6} {top - 8}H{right - 4}Q{right + 2} {top + 10} {right + 6} {foot}H{left - 8}"
+    sheet = patch(f"M{left + 6} {top - 8}H{right - 4}Q{right + 2} {top + 10} {right + 6} {foot}H{left - 8}"
                   f"Q{left - 4} {top + 10} {left + 6} {top - 8}Z", linear("#d8fcff", "#62d0f5", "#4ab4f0", "#c8f6ff"))
     bands = "".join(box(left + dx, top, w, foot - top, w / 2, colour, "none") for dx, w, colour in (
         (-6, 9, "#ffffff77"), (14, 7, "#ffffff44"), (30, 12, "#1f7fe033"), (50, 5, "#ffffff55"), (68, 16, "#1f66d044")))
@@ -96,16 +83,11 @@ def falls():
              + clump(508, 506, 26, 17, LEAVES, 2) + clump(362, 672, 26, 14, LEAVES, 4)
              + clump(556, 634, 34, 18, LEAVES, 6))
     vines = vine(384, 512, 66, LEAVES) + vine(520, 512, 100, LEAVES) + vine(560, 640, 56, LEAVES)
-    rocks = (clump(330, 766, 30, 20, LEAVES, 7) + boulder(336, 770, 52, 34) + boulder(516, 764, 66, 44)
-             + boulder(374, 784, 34, 22) + boulder(494, 782, 34, 24))
+    rocks = (clump(330, 766, 30, 20, LEAVES, 7) + block(336, 770, 52, 34) + block(516, 764, 66, 44)
+             + block(374, 784, 34, 22) + block(494, 782, 34, 24))
     wash = line("M330 805Q360 810 404 807M512 809Q546 813 576 809", "#ffffffaa", 3)
     mist = oval((left + right) / 2, foot - 6, 110, 52, radial("#ffffff", "#ffffff88", "#ffffff00"))
     return sheet + clipped(sheet, bands) + lip + vines + banks + wash + rocks + mist
-
-
-def lily(x, y, size):
-    pad = shape("M0 0L20-5C10-14-24-12-24 0C-24 12 18 12 23 2Z", linear("#8fe060", "#3aa84a"), "#1c7550", 1.4)
-    return at(x, y, oval(0, 4, 27, 9, "#12408a44") + pad + at(-5, -5, flower(0, 0, 1, "#ffc4dc"), (1, .75)), size)
 
 
 def blossom_tree():
@@ -126,11 +108,11 @@ def meadow():
     for _ in range(46):
         x = rng.uniform(0, 576)
         y = rng.uniform(858 if x < 250 else 952, 1010)
-        out += tuft(x, y, rng.uniform(.5, .95), rng.choice(("#2f9e4a", "#a4e860")))
+        out += at(x, y, tuft(rng.choice(("#2f9e4a", "#a4e860"))), rng.uniform(.6, 1.1))
     for x, y, colour in ((34, 884, "#ffffff"), (62, 912, "#ffc4dc"), (206, 944, "#ffffff"), (150, 958, "#ffe45c"),
                          (336, 962, "#ffc4dc"), (410, 968, "#ffffff"), (270, 968, "#d9b8ff"), (236, 858, "#ffffff")):
-        out += flower(x, y, .8, colour)
-    return out + toadstool(352, 944, 1) + toadstool(374, 950, .68)
+        out += at(x, y, bloom(colour), .8, x * 7)
+    return out + at(352, 944, toadstool(), 1.1) + at(374, 950, toadstool(), 0.8)
 
 
 def spare_balls():
@@ -145,5 +127,5 @@ def foreground():
 
 
 def valley():
-    return (sunset() + distance() + lake() + cliff() + falls() + lily(384, 890, 1) + lily(338, 846, .7)
+    return (sunset() + distance() + lake() + cliff() + falls() + at(384, 890, lily(), 2.5) + at(338, 846, lily(), 1.75)
             + blossom_tree() + meadow() + spare_balls() + foreground())

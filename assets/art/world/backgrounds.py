@@ -1,9 +1,8 @@
 """What lies behind play: a vista for each land, and the posts that the balls bounce off."""
-from assetkit import TOP_LEFT, frame
 from art.furniture import leaf
-from art.kit import INK, at, box, line, linear, oval, shaded
-from art.world.strokes import stem
+from art.kit import INK, at, box, line, linear, oval, shaded, stem
 from art.world.vistas import HEIGHT, VISTAS, WIDTH
+from assetkit import TOP_LEFT, frame
 
 POST = 24
 REPEAT = 160

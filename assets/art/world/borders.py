@@ -2,10 +2,10 @@
 import random
 
 from art import road
-from art.kit import INK, at, box, line, linear, mix, polygon, shape
+from art.kit import INK, at, box, dashed, line, linear, mix, patch, polygon, shape, stem, trail
 from art.world import landmarks, terrain
 from art.world.plants import BARK
-from art.world.strokes import dashed, edge_of, patch, stem, swell, trail
+from art.world.strokes import edge_of, swell
 
 ACROSS = range(-24, road.WIDTH + 25, 12)
 SHORE, SKYLINE = 42, 5150

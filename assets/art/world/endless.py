@@ -1,10 +1,11 @@
 """The screen on which an endless run's land is chosen."""
-from assetkit import frame
 from art.icons import symbol
-from art.kit import INK, WOOD, at, box, clipped, line, linear, oval, shaded, text
+from art.kit import INK, WOOD, at, box, clipped, glow, group, line, linear, oval, shaded, text
+from art.sky import clouds, stars
 from art.world import terrain, vistas
 from art.world.lands import LANDS
-from art.world.strokes import glow, group, hazed
+from art.world.strokes import hazed
+from assetkit import frame
 
 SHEET = "sprite_sheet_board_level"
 WIDTH, HEIGHT = 576, 1024
@@ -21,10 +22,10 @@ def backdrop():
     peaks = group(*((x, 860, terrain.peak(w, h, terrain.GRANITE, x))
                     for x, w, h in ((20, 300, 260), (560, 320, 300), (290, 380, 180))))
     return at(-WIDTH / 2, -HEIGHT / 2, vistas.sky(860, "#3c34b0", "#7c4cd8", "#e070c0", "#ffc890")
-              + vistas.stars(160, 620, 7)
+              + stars(WIDTH, 620, 160, 7)
               + glow(288, 760, 420, "#fff0c0c0")
-              + vistas.clouds("#ffe0f0c0", "#ffb0c860", (60, 190, 220), (520, 300, 240), (30, 470, 200),
-                              (550, 540, 170))
+              + clouds("#ffe0f0c0", "#ffb0c860", (60, 190, 220), (520, 300, 240), (30, 470, 200),
+                       (550, 540, 170))
               + hazed("#b080e0", .4, peaks) + vistas.hill(850, 20, "#c8f0a0", "#60c080", "#308c70")
               + vistas.strewn([drawing for drawing, _, _ in LANDS[0].growth], 11, 900, 1000, 1.3)
               + vistas.motes(30, 700, 1000, "#ffffc0ff", 8))

@@ -1,7 +1,8 @@
 """What folk and creatures have built or left along the way. Each stands on the origin."""
-from art.kit import CREAM, INK, SUN, TEAL, TONES, at, box, clipped, line, linear, oval, shape, sparkle, text
+from art.kit import (CREAM, INK, SUN, TEAL, TONES, at, box, clipped, dashed, glow, line, linear, oval, patch, shape,
+                     sparkle, stem, text)
 from art.world.plants import BARK, MOSS, RED_CAP, crown, toadstool
-from art.world.strokes import dashed, edge_of, glow, patch, shadow, solid, stem
+from art.world.strokes import edge_of, shadow, solid
 from art.world.terrain import BASALT, GLACIER, STONE, smoke
 from assetkit import text_width
 
@@ -86,11 +87,6 @@ def duck():
     return (oval(0, 0, 13, 3.5, "none", "#ffffffb0", 1.3)
             + solid("M-8 0Q-12-5-7-8Q-11-17-4-17Q2-16-1-8Q6-7 11-10Q11 2-8 0Z", TONES["yellow"], 1.3)
             + patch("M-9-14L-14-12-8-10Z", "#ff7a2a") + oval(-5.5, -13.5, 1, 1, INK))
-
-
-def lily():
-    return (shape("M0 0L8-3A9 5 0 1 0 9 1Z", "#62c440", "#1d6b3c", 1)
-            + shape("M-2 0L-7-6-3-5-2-9 0-5 4-6Z", "#ffc4dc", "#d05a9c", .8))
 
 
 def sailboat():

@@ -1,11 +1,10 @@
 """What each land of the map is made of. Places are (x, height above the map's foot), as on the road."""
 from collections import namedtuple
 
-from art.kit import at, line
+from art.kit import at, glow, group, line
 from art.world import landmarks as built
 from art.world import plants, terrain
 from art.world.plants import AMBER, BLOSSOM, BLUE_CAP, FIR, LIME, MOSS, RED_CAP, SPRUCE
-from art.world.strokes import glow, group
 from art.world.terrain import BASALT, GLACIER, GRANITE, SANDSTONE, STONE
 
 # ground: its colours from the near edge to the far one; blotches: a light and a dark wash over them
@@ -52,7 +51,7 @@ LANDS = (
 )
 
 _POND = at(0, -36, terrain.pool(84, 40, terrain.WATER, 3) + group(
-    (-34, 12, built.lily()), (42, -6, built.lily()), (26, 22, built.lily(), .8), (0, 2, built.duck()),
+    (-34, 12, plants.lily()), (42, -6, plants.lily()), (26, 22, plants.lily(), .8), (0, 2, built.duck()),
     (19, 5, built.duck(), .6), (-72, 4, plants.reeds()), (70, 20, plants.reeds()), (-58, -16, plants.reeds())))
 _PASTURE = group((0, -48, built.fence(8)), (-34, -20, built.sheep()), (26, -26, built.sheep(), (-1, 1)),
                  (4, -2, built.sheep(), .75))
@@ -60,7 +59,7 @@ _APIARY = group((-36, -8, built.beehive()), (0, -18, built.beehive()), (36, -4, 
                 *((x, 6 + x % 5, plants.flower("#ffe04a")) for x in range(-44, 50, 13)))
 _SPRING = at(0, -26, terrain.pool(62, 27, terrain.WATER, 2) + group(
     (-4, -16, terrain.mesa(104, 62, STONE)), (-4, -8, terrain.waterfall(24, 68)), (-46, -8, plants.fern(MOSS)),
-    (42, -10, plants.bush(MOSS)), (26, 12, built.lily()), (-50, 22, plants.reeds())))
+    (42, -10, plants.bush(MOSS)), (26, 12, plants.lily()), (-50, 22, plants.reeds())))
 _OASIS = at(0, -24, glow(0, 0, 110, "#62c440ff", .5) + terrain.pool(62, 27, terrain.WATER, 8) + group(
     (-58, -4, plants.palm(), .9), (56, -6, plants.palm(), (-.95, .95)), (72, 14, plants.fern(LIME), .8),
     (-44, 26, plants.fern(LIME), .7), (-10, -24, plants.reeds())))

@@ -3,8 +3,8 @@ import plistlib
 from pathlib import Path
 from xml.etree import ElementTree
 
-from assetkit import AssetError, data_file
 from art import road
+from assetkit import AssetError, data_file
 
 LEVELS = Path(__file__).resolve().parents[2] / "levels"
 

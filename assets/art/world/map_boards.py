@@ -1,11 +1,13 @@
 """The boards that only the map shows: one for each mission, and the gift of tools."""
-from assetkit import frame
 from art.ball_shapes import ball, special
-from art.cast import dragon, dragon_part, fox, hatchling
+from art.board_props import star_socket
+from art.captives import caged, nested
+from art.cast import dragon, fox, hatchling
 from art.furniture import AMBER, BROWN, board, panel, ribbon, sunburst, well
-from art.kit import (CREAM, GLOSS, INK, RIBBON, SUN, at, box, clipped, faded, line, linear, oval, plain_text, shaded,
-                     shape, sparkle, star, text)
-from art.world.strokes import dashed, glow, group, stem
+from art.keepsakes import gold_star, present, stopwatch
+from art.kit import (INK, RIBBON, SUN, at, box, clipped, dashed, glow, group, line, linear, oval, plain_text, shape,
+                     sparkle, text)
+from assetkit import frame
 
 SHEET = "sprite_sheet_board_level"
 WIDTH, HEIGHT = 440, 580
@@ -15,19 +17,6 @@ NUMBER_AT = .985
 # Where the scene puts each star, in shares of the board from its bottom left; then its radius and tilt.
 STARS = ((.22, .75, 44, -14), (.5, .79, 54, 0), (.78, .75, 44, 14))
 VIGNETTE = (-172, -80, 344, 160, 22)
-
-
-def socket(radius):
-    outline = star(radius, .55)
-    return (at(0, 2.5, shape(outline, "#fffdf4", "#fffdf4", 6))
-            + shape(outline, linear("#c08c4c", "#e9c88f"), "#b9854a", 4))
-
-
-def won_star(radius):
-    outline = star(radius, .55)
-    return (at(0, 3, shape(outline, "#8a3d00", "#8a3d00", 7)) + shape(outline, SUN, "#8a3d00", 5)
-            + faded(.75, at(0, -2, shape(star(radius * .56, .55), "#fff6b0", "#fff6b0", 2)))
-            + sparkle(-radius * .2, -radius * .42, radius * .2))
 
 
 def row(y, *colours):
@@ -51,35 +40,28 @@ def clear_the_top():
 def free_the_dragon():
     places = {"wing": (-130, -42), "nail": (-136, 14), "tail": (130, -42), "heart": (136, 14), "head": (-96, 52)}
     return (glow(0, 0, 130, "#fff1b890") + at(0, 6, dragon(.6, "happy"), .52)
-            + "".join(at(x, y, dragon_part(name) + special("transparent"), .95) for name, (x, y) in places.items()))
+            + "".join(at(x, y, caged(name), .95) for name, (x, y) in places.items()))
 
 
 def reach_the_score():
     bar = (box(-120, 36, 240, 24, 12, "#3a1233") + box(-116, 40, 190, 16, 8, SUN, "none")
-           + at(118, 47, shape(star(21, .55), SUN)))
+           + at(118, 47, gold_star(23)))
     return (glow(0, -20, 130, "#fff1b880") + bar + text(0, 4, "+1000", 46, AMBER)
             + group((-122, -40, special("x2"), .95), (124, -38, special("x4"), .95), (-132, 8, ball("green"), .65),
                     (134, 6, ball("red"), .65)) + sparkle(-62, -52, 10) + sparkle(50, -56, 8))
 
 
 def rescue_the_hatchlings():
-    def trapped(x, colour):
-        return at(x, 0, at(0, 0, hatchling(colour), .46) + special("animal"), 1.4)
-
     return (row(-80, *["blue", "blue", "yellow", "red", "red"] * 2)
             + row(-49, "green", "green", *[None] * 5, "purple", "purple")
-            + glow(0, 8, 100, "#fff1b8a0") + trapped(-118, "Red") + trapped(118, "Blue")
+            + glow(0, 8, 100, "#fff1b8a0") + at(-118, 0, nested("Red"), 1.4) + at(118, 0, nested("Blue"), 1.4)
             + at(0, 12, hatchling("Green", "happy", 1), 1.3) + sparkle(-62, 46, 9) + sparkle(66, -30, 10))
 
 
 def beat_the_clock():
-    ticks = "".join(at(0, 0, line("M0-39V-34", INK, 3), turn=30 * i) for i in range(12))
-    watch = (box(-11, -70, 22, 12, 4, SUN) + box(-5, -59, 10, 8, 0, SUN) + oval(0, 0, 54, 54, shaded("gold"), INK)
-             + oval(0, 0, 44, 44, CREAM, INK, 2) + shape("M0 0V-42A42 42 0 0 1 36 21Z", "#ff6a7890", "none") + ticks
-             + line("M0-30V0L22 13", INK, 5) + oval(0, 0, 5, 5, "#f0323e", INK, 2))
     shots = "".join(at(x, y, line("M-12 22L-24 44M2 24L-8 42", "#ffffff90", 3) + ball(colour), .75)
                     for x, y, colour in ((96, 34, "blue"), (132, -30, "red")))
-    return (glow(0, 0, 120, "#fff1b890") + at(0, 10, watch, turn=8) + shots
+    return (glow(0, 0, 120, "#fff1b890") + at(0, 2, stopwatch(), 2.8, 8) + shots
             + at(-108, 70, fox("worry", shadow=False), .75))
 
 
@@ -89,12 +71,12 @@ MISSIONS = (
     ("red", "Free the dragon", ("Drop all five of its parts", "to set the dragon free!"), free_the_dragon),
     ("purple", "Reach the score", ("Earn the target score", "before your shots run out!"), reach_the_score),
     ("green", "Rescue the babies", ("Free the baby dragons", "from their bubbles!"), rescue_the_hatchlings),
-    ("teal", "Beat the clock", ("Empty the whole top row", "before time runs out!"), beat_the_clock),
+    ("teal", "Time attack", ("Empty the whole top row", "before time runs out!"), beat_the_clock),
 )
 
 
 def mission_board(colour, title, explanation, picture):
-    sockets = "".join(at(WIDTH * (x - .5), HEIGHT * (.5 - y), socket(radius), turn=tilt)
+    sockets = "".join(at(WIDTH * (x - .5), HEIGHT * (.5 - y), star_socket(radius), turn=tilt)
                       for x, y, radius, tilt in STARS)
     vignette = (box(*VIGNETTE, linear("#2a1e70", "#6c44ac"), "none") + clipped(box(*VIGNETTE, INK), picture())
                 + box(*VIGNETTE, "none", INK, 3))
@@ -108,11 +90,7 @@ def gift():
     """The tools, each with its count, over the box that they came in."""
     tools = (("star", 1, -132, 26), ("row", 1, -100, -72), ("hammer", 3, 0, -98), ("bomb", 1, 100, -72),
              ("changecolor", 1, 132, 26))
-    present = (box(-50, 34, 100, 66, 7, linear("#62e8d2", "#0f8c90")) + box(-10, 34, 20, 66, 0, RIBBON, INK, 2.5)
-               + box(-57, 20, 114, 24, 7, linear("#a4fff0", "#19b5a5")) + box(-12, 20, 24, 24, 0, RIBBON, INK, 2.5)
-               + stem("M0 18C-40-18-44 26 0 18C40-18 44 26 0 18", "#f0405c", 6) + oval(0, 17, 8, 7, RIBBON, INK, 2.5)
-               + box(-44, 50, 8, 40, 4, GLOSS, "none"))
-    return oval(0, 101, 70, 9, "#6b341038") + present + "".join(
+    return at(0, 54, present(), .95) + "".join(
         at(x, y, at(0, 0, special(name), 1.5) + text(0, 56, f"+{count}", 28, AMBER, BROWN))
         for name, count, x, y in tools)
 
@@ -127,6 +105,6 @@ for number, mission in enumerate(MISSIONS, 1):
     frame(SHEET, f"board_map_mission{number}.png", WIDTH + 2 * OVERHANG, HEIGHT + 2 * OVERHANG, mission_board(*mission),
           density=1.04, size=(WIDTH, HEIGHT))
 for number, (_, _, size, lean) in enumerate(STARS, 1):
-    frame(SHEET, f"star_mission{number}.png", 128, 128, at(0, 0, won_star(size), turn=lean), density=1.5)
+    frame(SHEET, f"star_mission{number}.png", 128, 128, at(0, 0, gold_star(size + 3), turn=lean), density=1.5)
 frame(SHEET, "board_reward.png", 460, 600, reward_board(), density=1.04)
 frame(SHEET, "avatar_ball_reward.png", 360, 290, gift(), density=1.25)

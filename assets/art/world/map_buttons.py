@@ -1,9 +1,9 @@
 """What stands on the world map and over it: the levels' buttons, their stars, the marker and the top bar."""
-from assetkit import frame, picture_file
 from art import road
 from art.furniture import coin, heart, leaf, round_button
-from art.kit import (GLOSS, INK, SUN, TONES, WOOD, at, box, faded, line, linear, mix, oval, shaded, shape, sparkle,
-                     star)
+from art.keepsakes import empty_star, gold_star
+from art.kit import GLOSS, INK, SUN, TONES, WOOD, at, box, faded, line, linear, mix, oval, shaded, shape, sparkle, star
+from assetkit import frame, picture_file
 
 SHEET = "sprite_sheet_board_level"
 LOCKED = ("#b8b0d4", "#847aa8", "#524878")
@@ -35,11 +35,8 @@ def level_button(colour, outline, engraving, unlocked):
             + ("" if unlocked else at(18, 19, padlock)))
 
 
-def stars(won):
-    def one(lit):
-        return shape(star(11, .58), SUN if lit else "#54447c", "#6b3410" if lit else INK, 1.7)
-
-    return "".join(at(x, y, one(i < won), scale, x * .7)
+def rating(won):
+    return "".join(at(x, y, gold_star(12) if i < won else empty_star(12), scale, x * .7)
                    for i, x, y, scale in ((0, -20, 3, .9), (2, 20, 3, .9), (1, 0, -1, 1)))
 
 
@@ -69,7 +66,7 @@ for name, mission in MISSIONS.items():
     for look, unlocked in (("press", True), ("normal", False)):
         frame(SHEET, f"level_{name}_{look}.png", road.BUTTON, road.BUTTON, level_button(*mission, unlocked), density=2)
 for won in (1, 2, 3):
-    frame(SHEET, f"level_star{won}.png", 66, 25, at(0, 1, stars(won)), density=2)
+    frame(SHEET, f"level_star{won}.png", 66, 25, at(0, 1, rating(won)), density=2)
 frame(SHEET, "level_completed.png", 52, 100, marker(), density=2)
 
 frame(SHEET, "map_board_top.png", road.WIDTH, road.TOP_BAR, top_bar(), density=1.5)

@@ -3,13 +3,14 @@ import random
 
 import numpy as np
 
-from assetkit import TOP_LEFT, picture_file
 from art import road
-from art.kit import INK, at, box, line, linear, mix, oval, polygon
+from art.kit import INK, at, box, glow, line, linear, mix, oval, patch, polygon, trail
+from art.sky import clouds, stars
 from art.world import borders, terrain
 from art.world.borders import BORDERS, SKYLINE
 from art.world.lands import LANDS, SIGHTS
-from art.world.strokes import blob, glow, hazed, patch, trail
+from art.world.strokes import blob, hazed
+from assetkit import TOP_LEFT, picture_file
 
 PAGE, PAGES = 1024, 7
 TOP = PAGE * (PAGES - 1)
@@ -39,16 +40,13 @@ def ground(index, land):
 
 
 def sky():
-    rng = random.Random(5)
-    stars = "".join(oval(rng.uniform(0, road.WIDTH), -rng.uniform(SKYLINE + 130, TOP), size, size, "#ffffffb0")
-                    for size in [rng.uniform(.6, 1.7) for _ in range(130)])
-    clouds = "".join(at(x, -y, terrain.cloud(width, "#50285cc0", "#ff7a5060", x))
-                     for x, y, width in ((90, 5290, 220), (500, 5340, 260), (230, 5480, 300), (470, 5680, 240)))
+    night = at(0, -TOP, stars(road.WIDTH, TOP - SKYLINE, 150, 5))
+    ash = clouds("#50285cc0", "#ff7a5060", (90, -5290, 220), (500, -5340, 260), (230, -5480, 300), (470, -5680, 240))
     far = "".join(at(x, 16 - SKYLINE, terrain.volcano(width, height))
                   for x, width, height in ((40, 240, 84), (290, 200, 56), (560, 220, 92), (165, 260, 104)))
     air = linear("#140c38", (.5, "#341a5c"), (.75, "#8c2c60"), (.9, "#f06040"), "#ffb060")
-    return (box(0, -TOP, road.WIDTH, TOP - SKYLINE + 30, 0, air, "none") + stars + glow(130, -5600, 120, "#ffd9c070")
-            + oval(130, -5600, 38, 38, "#ffe9d0") + clouds + hazed("#a03c58", .5, far))
+    return (box(0, -TOP, road.WIDTH, TOP - SKYLINE + 30, 0, air, "none") + night + glow(130, -5600, 120, "#ffd9c070")
+            + oval(130, -5600, 38, 38, "#ffe9d0") + ash + hazed("#a03c58", .5, far))
 
 
 def paving(index, land):

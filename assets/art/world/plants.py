@@ -1,8 +1,8 @@
 """Whatever grows. Each stands on the origin."""
 import random
 
-from art.kit import CREAM, INK, at, clipped, line, linear, oval, shape
-from art.world.strokes import edge_of, patch, puff, shadow, solid, stem
+from art.kit import CREAM, INK, around, at, clipped, disc, line, linear, mix, oval, patch, shape, stem
+from art.world.strokes import edge_of, lobed, shadow, solid
 
 # light, body, shade
 LIME = ("#c4f06a", "#62c440", "#27853f")
@@ -22,11 +22,11 @@ def crown(rx, ry, tones, seed):
     """A mass of leaves about the origin."""
     light, body, shade = tones
     rng = random.Random(seed)
-    outline = puff(rx, ry, seed, 9 + int(rx / 16))
+    outline = lobed(rx, ry, seed, 9 + int(rx / 16))
     leaves = "".join(f"M{rng.uniform(-.7, .5) * rx:.1f} {rng.uniform(-.2, .6) * ry:.1f}q3 4 7 0"
                      for _ in range(int(rx / 5)))
-    lit = (at(-rx * .12, -ry * .22, patch(puff(rx * .92, ry * .82, seed + 1, 11), body))
-           + at(-rx * .3, -ry * .48, patch(puff(rx * .52, ry * .4, seed + 2, 8), linear(light, light + "60"))))
+    lit = (at(-rx * .12, -ry * .22, patch(lobed(rx * .92, ry * .82, seed + 1, 11), body))
+           + at(-rx * .3, -ry * .48, patch(lobed(rx * .52, ry * .4, seed + 2, 8), linear(light, light + "60"))))
     return (patch(outline, shade) + clipped(patch(outline, INK), lit) + line(leaves, shade, 1.5)
             + line(outline, edge_of(tones), 2))
 
@@ -55,9 +55,19 @@ def tuft(colour):
     return patch("M-7 0Q-7-5-10-9Q-4-7-3-3Q-3-9 0-13Q2-8 2-3Q5-8 10-9Q7-5 6 0Z", colour)
 
 
+def bloom(colour):
+    """A flower's head about the origin, 20 across."""
+    return around(5, oval(0, -5.5, 3.8, 5, colour, mix(colour, "#7a2a6a", .45), .7)) + disc(3, "#ffc21f", "#c97400", .7)
+
+
 def flower(colour):
-    petals = "".join(at(0, -9, oval(0, -3.2, 2.3, 2.8, colour), turn=72 * i) for i in range(5))
-    return line("M0 0V-8M0-1L4-4", "#27853f", 1.5) + petals + oval(0, -9, 1.9, 1.9, "#ffb81f")
+    return line("M0 0V-8M0-1L4-4", "#27853f", 1.5) + at(0, -9, bloom(colour), .58)
+
+
+def lily():
+    """About 20 across."""
+    pad = shape("M0 0L20-5C10-14-24-12-24 0C-24 12 18 12 23 2Z", linear("#8fe060", "#3aa84a"), "#1c7550", 1.4)
+    return at(0, 0, oval(0, 4, 27, 9, "#12408a44") + pad + at(-5, -5, bloom("#ffc4dc"), (1, .75)), .4)
 
 
 def fern(tones):
@@ -65,7 +75,7 @@ def fern(tones):
     return "".join(at(0, 0, frond, 1 - abs(turn) / 300, turn) for turn in (-68, 68, -34, 34, 0))
 
 
-def toadstool(tones):
+def toadstool(tones=RED_CAP):
     spots = "".join(oval(x, y, r, r * .75, CREAM) for x, y, r in ((-7, -18, 2.8), (2, -22, 2.4), (8, -16, 2)))
     return (shadow(10) + solid("M-5 0Q-3-6-4-13H4Q3-6 5 0Q0 3-5 0Z", (CREAM, "#f5e0c0", "#b8987c"), 1.3)
             + solid("M-15-13C-13-30 13-30 15-13Q0-7-15-13Z", tones, 1.3) + spots)

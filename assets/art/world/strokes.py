@@ -2,12 +2,8 @@
 import math
 import random
 
-from art.kit import INK, at, line, linear, mix, oval, radial, shape
+from art.kit import INK, linear, mix, oval, shape
 from assetkit import define
-
-
-def trail(points):
-    return "M" + "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
 
 
 def rounded(points):
@@ -27,7 +23,7 @@ def blob(rx, ry, seed, rough=.2):
     return rounded(_ring(rx, ry, seed, 10, rough))
 
 
-def puff(rx, ry, seed, lobes=9):
+def lobed(rx, ry, seed, lobes=9):
     """The path of foliage or smoke: a ring of round lobes."""
     points = _ring(rx, ry, seed, lobes, .08)
     arcs = "".join(f"A{math.dist(a, b) * .58:.1f} {math.dist(a, b) * .58:.1f} 0 0 1 {b[0]:.1f} {b[1]:.1f}"
@@ -52,26 +48,8 @@ def solid(path, tones, width=2):
     return shape(path, linear(tones[0], (.45, tones[1]), tones[2], to=(.9, .55)), edge_of(tones), width)
 
 
-def patch(path, fill):
-    return shape(path, fill, "none")
-
-
-def stem(path, colour, thickness, edge=INK):
-    return line(path, edge, thickness + 3.6) + line(path, colour, thickness)
-
-
-def dashed(pattern, body):
-    return f'<g stroke-dasharray="{pattern}">{body}</g>'
-
-
 def shadow(radius):
     return oval(radius * .2, 0, radius, radius * .3, INK + "38")
-
-
-def glow(x, y, radius, colour, flat=1):
-    """`colour` is "#rrggbbaa", as it is in the middle."""
-    halfway = f"{colour[:7]}{int(colour[7:], 16) // 3:02x}"
-    return oval(x, y, radius, radius * flat, radial(colour, halfway, colour[:7] + "00"))
 
 
 def hazed(colour, share, body):
@@ -82,8 +60,3 @@ def hazed(colour, share, body):
     wash = define("filter", 'color-interpolation-filters="sRGB"',
                   f"<feComponentTransfer>{channels}</feComponentTransfer>")
     return f'<g filter="{wash}">{body}</g>'
-
-
-def group(*things):
-    """Drawings given as (x, y, drawing) or (x, y, drawing, scale), the nearer ones over the farther."""
-    return "".join(at(*thing) for thing in sorted(things, key=lambda thing: thing[1]))

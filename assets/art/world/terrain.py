@@ -1,8 +1,9 @@
 """Rock, ice, water and fire. What rises stands on the origin; what lies flat is about it."""
 import random
 
-from art.kit import INK, at, box, clipped, line, linear, mix, oval, polygon, radial, shape, sparkle
-from art.world.strokes import blob, dashed, edge_of, glow, patch, puff, shadow, solid
+from art.kit import (INK, at, box, clipped, dashed, glow, line, linear, mix, oval, patch, polygon, radial, shape,
+                     sparkle, trail)
+from art.world.strokes import blob, edge_of, lobed, shadow, solid
 
 # light, body, shade
 STONE = ("#e4dcea", "#a69cbc", "#6a608c")
@@ -50,7 +51,7 @@ def peak(w, h, tones, seed=1):
     faces = (patch(polygon(snow + [(w / 2, -h), (-w / 2, -h)]), "#ffffff") + patch(gullies, tones[2] + "40")
              + patch(polygon(spine + [(w * .1, h), (w, h), (w, -h)]), tones[2] + "78"))
     return (patch(outline, linear(tones[1], tones[1], tones[0])) + clipped(patch(outline, INK), faces)
-            + line(polygon(left[::-1] + right)[:-1], edge_of(tones), 2))
+            + line(trail(left[::-1] + right), edge_of(tones), 2))
 
 
 def _layered(outline, w, h, tones, shade):
@@ -99,7 +100,7 @@ def lava_pool(rx, ry, seed=1):
 def fissure(seed):
     rng = random.Random(seed)
     bends = [(x, rng.uniform(-6, 6)) for x in range(-24, 25, 12)]
-    crack = polygon(bends)[:-1] + f"M{bends[2][0]} {bends[2][1]:.1f}l5 8 9 3"
+    crack = trail(bends) + f"M{bends[2][0]} {bends[2][1]:.1f}l5 8 9 3"
     return line(crack, "#ff5a1f28", 9) + line(crack, "#24122c", 4) + line(crack, "#ff8a2a", 1.6)
 
 
@@ -133,17 +134,8 @@ def drift(width):
                  f"Q0 {width * .2} {-width} 0Z", linear("#ffffff", (.55, "#f4faff"), "#9cbcf0", to=(.25, 1)))
 
 
-def cloud(width, top, bottom, seed=1):
-    """Heaped on a flat underside."""
-    rng = random.Random(seed)
-    heaps = "".join(f"A{width * .1:.1f} {width * .09:.1f} 0 0 1 {(x + rng.uniform(-.02, .02)) * width:.1f} "
-                    f"{-y * width:.1f}" for x,
-                    y in ((-.36, .06), (-.19, .13), (.04, .16), (.2, .1), (.36, .05), (.5, 0)))
-    return patch(f"M{-width / 2} 0{heaps}Q0 {width * .05} {-width / 2} 0Z", linear(top, bottom))
-
-
 def smoke(colour, seed=1):
-    return "".join(at(i * i * 1.6, -13 * i, patch(puff(4 + 3 * i, 3 + 2.2 * i, seed + i, 7),
+    return "".join(at(i * i * 1.6, -13 * i, patch(lobed(4 + 3 * i, 3 + 2.2 * i, seed + i, 7),
                                                   f"{colour}{200 - 40 * i:02x}")) for i in range(4))
 
 
@@ -152,4 +144,4 @@ def waterfall(width, height):
     streaks = "".join(dashed(f"{14 + i * 7 % 17} 11", line(f"M{width * (i / 5 - .5):.1f} {i * 3 - height}V0",
                                                            "#ffffffb0", 1.8)) for i in range(1, 5))
     return (box(-width / 2, -height, width, height, 5, linear("#5cc4ec", "#d8fbff"), WATER[2], 1.5) + streaks
-            + patch(puff(width * .75, width * .2, 4, 11), "#f0fdff"))
+            + patch(lobed(width * .75, width * .2, 4, 11), "#f0fdff"))

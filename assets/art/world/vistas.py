@@ -7,9 +7,10 @@ import math
 import random
 from itertools import cycle
 
-from art.kit import at, box, faded, line, linear, oval, polygon, radial, shape, sparkle
+from art.kit import at, box, faded, glow, group, line, linear, oval, patch, polygon, radial, shape, trail
+from art.sky import clouds, stars
 from art.world import landmarks, plants, terrain
-from art.world.strokes import blob, glow, group, hazed, patch, puff, swell, trail
+from art.world.strokes import blob, hazed, lobed, swell
 
 WIDTH, HEIGHT = 576, 1280
 ACROSS = range(-12, WIDTH + 13, 12)
@@ -20,22 +21,10 @@ def sky(horizon, *colours):
     return box(0, 0, WIDTH, HEIGHT, 0, linear(*stops), "none")
 
 
-def stars(count, lowest, seed):
-    rng = random.Random(seed)
-    dots = "".join(oval(rng.uniform(0, WIDTH), rng.triangular(0, lowest, 0), size, size, "#ffffff")
-                   for size in [rng.uniform(.5, 1.4) for _ in range(count)])
-    return faded(.55, dots + "".join(sparkle(rng.uniform(30, 546), rng.uniform(20, lowest * .7), 4.5)
-                                     for _ in range(6)))
-
-
 def motes(count, top, bottom, colour, seed):
     rng = random.Random(seed)
     return "".join(glow(rng.uniform(20, 556), rng.uniform(top, bottom), rng.uniform(2.5, 6), colour)
                    for _ in range(count))
-
-
-def clouds(top, bottom, *places):
-    return "".join(at(x, y, terrain.cloud(width, top, bottom, x)) for x, y, width in places)
 
 
 def mist(y, colour, depth=70):
@@ -82,7 +71,7 @@ def meadow():
     blooms = [plants.flower(c) for c in ("#ffffff", "#ffb0d4", "#d8b0ff")] + [plants.tuft("#58b45c")] * 3
     peaks = group(*((x, 530, terrain.peak(w, h, terrain.GRANITE, x)) for x, w, h in ((30, 280, 110), (570, 230, 90),
                                                                                   (180, 320, 150))))
-    return (sky(530, "#171248", "#2a1e70", "#50309a", "#a4529f", "#f8a078") + stars(110, 380, 1)
+    return (sky(530, "#171248", "#2a1e70", "#50309a", "#a4529f", "#f8a078") + faded(.7, stars(WIDTH, 380, 110, 1))
             + glow(392, 490, 250, "#ffd9a098") + oval(392, 492, 46, 46, linear("#fff0c0", "#ffb880"))
             + clouds("#d888c860", "#ffb09840", (110, 330, 200), (490, 390, 170), (300, 420, 110))
             + hazed("#8c5cb4", .68, peaks) + hill(516, 16, "#e898b0", "#7c58b0", "#5c4c9c")
@@ -119,7 +108,7 @@ def _trunk(x, width, foot, colour, rim):
 
 def _canopy(y, colour, seed):
     rng = random.Random(seed)
-    return "".join(at(x, y + abs(x - 288) * .3 + rng.uniform(-20, 20), patch(puff(80, 62, x + seed, 14), colour))
+    return "".join(at(x, y + abs(x - 288) * .3 + rng.uniform(-20, 20), patch(lobed(80, 62, x + seed, 14), colour))
                    for x in range(-20, 640, 82)) + box(0, 0, WIDTH, y + 30, 0, colour, "none")
 
 
@@ -142,7 +131,7 @@ def forest():
             + glow(420, 700, 20, "#ffd24ac0") + hill(770, 16, "#3c9468", "#185c48", "#0e3c3c")
             + trunks(66, 810, "#0c2834", "#245450", 34, 548) + _canopy(20, "#08222e", 2)
             + hazed("#0c3038", .4, at(300, 950, terrain.pool(150, 54, terrain.WATER, 4) + group(
-                (-60, 10, landmarks.lily(), 1.6), (50, -10, landmarks.lily(), 1.3), (130, 20, plants.reeds(), 1.6)))
+                (-60, 10, plants.lily(), 1.6), (50, -10, plants.lily(), 1.3), (130, 20, plants.reeds(), 1.6)))
                     + strewn(undergrowth, 12, 815, 850, 1.4) + strewn(undergrowth, 9, 1040, 1090, 2.2)
                     + at(70, 970, plants.stump(), 2.2))
             + faded(.85, group((84, 800, lamp, 1.1), (110, 808, lamp, .7), (500, 880, lamp, 1.5), (468, 888, lamp, .9)))
@@ -155,7 +144,7 @@ def canyon():
 
     scrub = [plants.prickly_pear(), terrain.boulder(terrain.SANDSTONE), terrain.pebbles(terrain.SANDSTONE),
              plants.tuft("#b88838")]
-    return (sky(530, "#22103c", "#451a54", "#7c2858", "#c04c50", "#f89c54") + stars(60, 260, 3)
+    return (sky(530, "#22103c", "#451a54", "#7c2858", "#c04c50", "#f89c54") + faded(.7, stars(WIDTH, 260, 60, 3))
             + glow(270, 470, 270, "#ffc06098") + oval(270, 462, 78, 78, linear("#ffdc98d0", "#ff9858d0"))
             + clouds("#a03c68a0", "#f0805880", (150, 400, 220), (440, 340, 190), (360, 462, 150))
             + hazed("#a8445c", .7, mesas(530, (170, 130, 62), (400, 160, 84), (325, 44, 52)))
@@ -184,7 +173,7 @@ def ice():
         return group(*((x, y, terrain.peak(w, h, terrain.GRANITE, x)) for x, w, h in places))
 
     fir = plants.pine(plants.SPRUCE, snowy=True)
-    return (sky(560, "#0a1038", "#101c54", "#183478", "#2c64a0") + stars(150, 460, 4)
+    return (sky(560, "#0a1038", "#101c54", "#183478", "#2c64a0") + faded(.7, stars(WIDTH, 460, 150, 4))
             + _aurora(300, "#9c70ff", 9) + _aurora(390, "#40f0c0", 4)
             + hazed("#3460a8", .66, peaks(550, (70, 260, 130), (480, 300, 170), (270, 240, 110)))
             + hazed("#284c98", .48, peaks(630, (-10, 280, 190), (590, 260, 170), (190, 360, 235), (390, 240, 130)))
@@ -206,7 +195,7 @@ def volcano():
         return group(*((x, y, terrain.volcano(w, h)) for x, w, h in places))
 
     plume = "".join(at(330 - i * i * 4.5, 372 - 46 * i,
-                       patch(puff(34 + 19 * i, 24 + 9 * i, i, 11),
+                       patch(lobed(34 + 19 * i, 24 + 9 * i, i, 11),
                              radial("#8c3444", "#381838", centre=(.6, 1), radius=.9)))
                     for i in range(6, -1, -1))
     rubble = [terrain.boulder(terrain.BASALT), terrain.fissure(1), terrain.fissure(4), terrain.pebbles(terrain.BASALT)]

@@ -1,15 +1,21 @@
-"""The evening sky of the home menu and the splash."""
+"""Clouds, stars and the moon, for every landscape."""
 import random
 
-from art.kit import at, faded, linear, oval, radial, shape, sparkle
+from art.kit import WHITE, at, faded, linear, mix, oval, patch, radial, shape, sparkle
 
 
-def cloud(x, y, scale, opacity):
+def cloud(x, y, width, top="#fff0f4", bottom="#e89cd4"):
+    """Heaped on a flat underside at (x, y), with a lining on the side of the light. Colours may be "#rrggbbaa"."""
     body = ("M-104 16Q-106 2-84 2Q-84-16-60-14Q-54-40-24-32Q-8-58 20-42Q36-40 40-24Q66-30 72-6Q98-10 104 8"
             "Q126 8 122 16Q10 26-104 16Z")
     lining = "M-60-14Q-54-40-24-32Q-8-58 20-42Q-6-48-19-22Q-46-32-60-14Z"
-    return faded(opacity, at(x, y, shape(body, linear("#fff0f4", "#ffc4dc", "#d98ad0"), "none")
-                             + shape(lining, "#ffffff", "none"), scale))
+    heap = patch(body, linear(top, bottom)) + patch(lining, mix(top, WHITE, .12) + top[7:])
+    return at(x, y, at(-9, -16, heap), width / 226)
+
+
+def clouds(top, bottom, *places):
+    """Each place is (x, y, width)."""
+    return "".join(cloud(*place, top, bottom) for place in places)
 
 
 def stars(width, depth, count, seed):
