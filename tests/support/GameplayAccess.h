@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Classes/Gameplay/ScreenGameplay.h"
+#include "Classes/Objects/ReadyBall.h"
+
+// What tests and the play-testing tool may see of the gameplay scene, under the scene's own names.
+struct GameplayAccess {
+    explicit GameplayAccess(ScreenGameplay& layer) : scene(layer) {}
+
+    ScreenGameplay& scene;
+
+    const GAMEPLAY_STATE& gameState = scene.gameState;
+    const int &level = scene.level, &maxScore = scene.maxScore, &score = scene.score, &numberHit = scene.numberHit;
+    const int &numberRemainBall = scene.numberRemainBall, &timeRemain = scene.timeRemain;
+    const int &posAppearStart = scene.posAppearStart, &posAppearEnd = scene.posAppearEnd;
+    const TYPE_SCORE& scoreMultiplier = scene.scoreMultiplier;
+    const std::vector<TYPEBALL>& colorList = scene.colorList;
+    const VariableUtility& variableUtility = scene.variableUtility;
+    const VariableUtilityEndless& variableUtilityEndless = scene.variableUtilityEndless;
+
+    ReadyBall* const readyBall = scene.readyBall;
+    Ball* const prepareBall = scene.prepareBall;
+    ContainMapBall* const containMapBall = scene.containMapBall;
+    PowerShoot* const powerShootBar = scene.powerShootBar;
+    Bat* const bat = scene.bat;
+    BabyDragonCarrayBall* const babyDragonCarrayBall = scene.babyDragonCarrayBall;
+    engine::Armature *const armatureChangeBall = scene.armatureChangeBall, *const armatureLineDead =
+                                                                               scene.armatureLineDead;
+    engine::Sprite *const aimNode = scene.aimNode, *const smallLineNode = scene.smallLineNode;
+    engine::Sprite* const overlayBoard = scene.overlayBoard;
+    const std::array<Ball*, 20>& arrayGuideBall = scene.arrayGuideBall;
+    const std::array<Ball*, ScreenGameplay::kFallingPoolSize>& poolBallFalling = scene.poolBallFalling;
+
+    Ball* ballAt(PointInArray cell) const { return scene.ballAt(cell); }
+    Tool* tool(TYPETOOL type) const { return scene.arrayTool.at(type - kTool_Hammer); }
+    int starsEarned() const { return scene.starsEarned(); }
+    int anchorRow() const { return scene.anchorRow(); }
+    int firstRowInReach() const { return scene.firstRowInReach(); }
+    bool takesMoves() const { return scene.takesMoves(); }
+    bool isShooterAtRest() const { return scene.isShooterAtRest(); }
+    bool isBursting() const { return scene.isBursting(); }
+    // Nothing flies, pops or falls; the map may still scroll.
+    bool isAtRest() const { return scene.isAtRest(); }
+
+    // Short cuts to a state that would take long to play.
+    void increaseScore(int points) const { scene.increaseScore(points, false); }
+    void resetLevel() const { scene.resetLevel(); }
+};
