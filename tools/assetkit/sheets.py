@@ -11,7 +11,7 @@ _ENCIPHERED = ("sprite_sheet1", "sprite_sheet_board1", "sprite_sheet_board2", "s
                "sprite_sheet_board_start_menu", "sprite_sheet_board_tutorial", "sprite_sheet_button",
                "sprite_sheet_pakrit", "sprite_sheet_start_menu")
 _PLAIN = ("processingBatchNode", "sprite_sheet_batchnode", "sprite_sheet_bg_1", "sprite_sheet_bg_2",
-          "sprite_sheet_dragonfly_1", "sprite_sheet_dragonfly_2", "sprite_sheet_effect")
+          "sprite_sheet_dragonfly_1", "sprite_sheet_dragonfly_2", "sprite_sheet_effect", "sprite_sheet_desktop")
 
 
 class Sheet(catalog.Output):

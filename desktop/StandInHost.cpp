@@ -1,0 +1,93 @@
+#include "desktop/StandInHost.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "Classes/Host/HostCallbacks.h"
+#include "engine/Engine.h"
+#include "engine/data/Store.h"
+#include "engine/data/Value.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kBestScoreKey = "Desktop leaderboard";
+// Time in which nothing was drawn does not count as watching.
+constexpr float kLongestFrame = 0.25f;
+
+std::string describe(const HostCall& call) {
+    std::ostringstream text;
+    text << call.method << std::boolalpha;
+    for (const HostCall::Argument& argument : call.arguments) {
+        std::visit([&](const auto& value) { text << ' ' << value; }, argument);
+    }
+    return text.str();
+}
+
+int bestSubmitted() { return Value(store().get(kBestScoreKey)).asInt(); }
+
+void submit(int score) {
+    if (score > bestSubmitted()) store().set(kBestScoreKey, std::to_string(score));
+}
+
+}  // namespace
+
+StandInHost& StandInHost::install() {
+    platform().host = std::make_unique<StandInHost>();
+    auto& host = static_cast<StandInHost&>(*platform().host);
+    // Its pictures must go before the display does.
+    atShutDown([&host] { host.shown = nullptr; });
+    return host;
+}
+
+// Analytics, interstitials and the rate prompt end in the log.
+bool StandInHost::call(const HostCall& call) {
+    logLine("host: %s", describe(call).c_str());
+    if (call.method == "loadRewardInterstitial") videoToAnnounce = true;
+    if (call.method == "displayRewardInterstitial") show(make<Intermission>());
+    if (call.method == "submitScore") submit(std::get<int>(call.arguments.at(0)));
+    if (call.method == "showLeaderBoard") show(make<Leaderboard>(bestSubmitted()));
+    if (call.method == "showShareJNI") show(make<Notice>("desktop_notice_share.png"));
+    if (call.method == "openURL") show(make<Notice>("desktop_notice_store.png"));
+    return call.method == "checkInternet";
+}
+
+void StandInHost::touchBegan(const Touch& touch) {
+    if (!coversGame()) stage().touchBegan(touch);
+}
+
+void StandInHost::touchEnded(const Touch& touch) {
+    if (showing<Leaderboard>()) return close();
+    stage().touchEnded(touch);
+}
+
+void StandInHost::backPressed() {
+    if (coversGame()) return close();
+    stage().keyReleased(kKeyBack);
+}
+
+void StandInHost::advance(float realSeconds) {
+    if (shown) {
+        secondsShown += std::min(realSeconds, kLongestFrame);
+        shown->pose(secondsShown);
+        if (secondsShown >= shown->duration()) {
+            if (showing<Intermission>()) interstitialAdsCompleted();
+            close();
+        }
+    }
+    if (std::exchange(videoToAnnounce, false)) interstitialAdsAvailable();
+}
+
+void StandInHost::show(Overlay* next) {
+    close();
+    shown = next;
+    secondsShown = 0;
+    shown->pose(0);
+}
+
+// Watched out or skipped, the next video is ready at once.
+void StandInHost::close() {
+    if (showing<Intermission>()) videoToAnnounce = true;
+    shown = nullptr;
+}

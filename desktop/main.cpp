@@ -1,0 +1,70 @@
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "android/LoadHook.h"
+#include "desktop/Options.h"
+#include "desktop/WindowLoop.h"
+#include "engine/base/Lifetime.h"
+#include "engine/data/Files.h"
+#include "engine/platform/Application.h"
+#include "engine/platform/Platform.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kExitUsage = 2;
+constexpr int kLargeBlockBytes = 256 << 10;
+
+// Left alone, the allocator learns from the first decoded sheet to keep blocks of that size, and the memory of every
+// picture stays with the process long after its upload.
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
+void logWarningsOnly() {
+    platform().log = [write = platform().log](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning) write(level, line);
+    };
+}
+
+void play(const Options& options) {
+    returnLargeBlocksToTheSystem();
+    if (!options.verbose) logWarningsOnly();
+    loadVossary();
+    Application& game = *Application::current();
+
+    openWindow({"Vossary", game.contextAttributes(), options.frame});
+    auto& window = static_cast<SdlDisplay&>(*platform().display);
+    if (const auto icon = Image::decode(readFile("icon.png").value_or(""))) window.setIcon(*icon);
+
+    StandInHost& host = StandInHost::install();
+    game.launch();
+    WindowLoop(game, window, host).run();
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+    int status = EXIT_SUCCESS;
+    try {
+        const Options options = parseOptions({arguments + 1, arguments + count});
+        if (options.help) {
+            std::fputs(helpText().c_str(), stdout);
+        } else {
+            play(options);
+        }
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "vossary: %s (try --help)\n", error.what());
+        status = kExitUsage;
+    } catch (const std::runtime_error& error) {
+        std::fprintf(stderr, "Vossary cannot run: %s\n", error.what());
+        status = EXIT_FAILURE;
+    }
+    shutDown();
+    return status;
+}
