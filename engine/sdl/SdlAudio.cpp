@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <array>
 #include <map>
@@ -81,9 +82,19 @@ private:
     unsigned lastId = 0;
 };
 
+void ignoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA prints eight lines about a card that is not there, and SDL then says the same in one.
+void hushAlsa() {
+    using Handler = decltype(ignoreComplaint);
+    const auto setHandler = reinterpret_cast<int (*)(Handler*)>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreComplaint);
+}
+
 }  // namespace
 
 std::unique_ptr<Audio> openSoundCard() {
+    hushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) != 0) {
         logWarning("No sound: %s", SDL_GetError());
         return std::make_unique<Audio>();

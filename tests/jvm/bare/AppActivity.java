@@ -1,0 +1,6 @@
+package tolvane.marlow;
+
+/** A host with one class, whose only method has the wrong signature. */
+class AppActivity {
+    static void submitScore(long score) { System.out.println("submitScore[" + score + "]"); }
+}

@@ -1,0 +1,5 @@
+package tolvane.marlow;
+
+class Share {
+    static void showShareJNI() { Calls.print(); }
+}
