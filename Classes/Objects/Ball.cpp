@@ -222,7 +222,7 @@ void Ball::update(float dt) {
     gatherCompanions();
 }
 
-// The overlay comes along too: an endless refill moves whole blocks of balls without redrawing them.
+// The overlay comes along too, so that a hatchling stays inside its bubble while the field wobbles.
 void Ball::gatherCompanions() {
     ballUnder->setPosition(position());
     ballAbove->setPosition(position());
