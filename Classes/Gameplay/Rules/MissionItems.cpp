@@ -57,7 +57,7 @@ void ScreenGameplay::effectPlumeFlyDone() {
 
 Sprite* ScreenGameplay::liftDragonPart(Ball* ball, float scale) {
     playSound("sound/sound_free_apartdragon_start.wav");
-    if (isSoundOn()) playVoice(randomBelow(2) == 0 ? "sound/sound_mc_ohyeah.wav" : "sound/sound_mc_yeah.wav");
+    playCheer();
     Sprite* part = arrayDragonPartSprite[dragonPartCursor];
     dragonPartCursor = (dragonPartCursor + 1) % kDragonParts;
     ++dragonPartsFlying;
