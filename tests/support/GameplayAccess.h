@@ -28,6 +28,7 @@ struct GameplayAccess {
                                                                                scene.armatureLineDead;
     engine::Sprite *const aimNode = scene.aimNode, *const smallLineNode = scene.smallLineNode;
     engine::Sprite* const overlayBoard = scene.overlayBoard;
+    engine::Sprite* const spriteBackground = scene.spriteBackground;
     const std::array<Ball*, 20>& arrayGuideBall = scene.arrayGuideBall;
     const std::array<Ball*, ScreenGameplay::kFallingPoolSize>& poolBallFalling = scene.poolBallFalling;
 
