@@ -1,0 +1,42 @@
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "tests/playtest/Commands.h"
+
+namespace {
+
+struct Command {
+    const char *name, *arguments, *purpose;
+    bool (*run)(Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"levels", "[--runs N] [--seed S] [--careless] [--each] [--jobs N] [FIRST [LAST]]",
+     "The bot plays levels; prints CSV, a line for each level or for --each run. Level 0 is endless play.", runLevels},
+    {"winnable", "[--tries N] [--seed S] [--jobs N] [FIRST [LAST]]",
+     "The bot plays each level, seed after seed, until it has won it.", runWinnable},
+};
+
+constexpr int kBadUsage = 2;
+
+}  // namespace
+
+int main(int count, char** words) {
+    try {
+        if (count < 2) throw UsageError("a command is needed");
+        const auto command = std::ranges::find(kCommands, std::string_view(words[1]), &Command::name);
+        if (command == std::end(kCommands)) throw UsageError(std::string("there is no command ") + words[1]);
+        Arguments arguments({words + 2, words + count});
+        return command->run(arguments) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        for (const Command& command : kCommands) {
+            std::fprintf(stderr, "\nplaytest %s %s\n    %s\n", command.name, command.arguments, command.purpose);
+        }
+        return kBadUsage;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "playtest: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
