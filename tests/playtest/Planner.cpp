@@ -6,7 +6,7 @@
 
 namespace {
 
-using Cell = Field::Cell;
+using Cell = SeenField::Cell;
 
 constexpr float kAimStep = 0.5f;
 constexpr int kErrorSteps = 5;  // to each side; the hand seldom errs by more
@@ -17,7 +17,7 @@ constexpr float kDropBonus = 0.3f, kScoringDropBonus = 2;
 constexpr float kCrackWorth = 0.8f, kPartnerWorth = 0.9f, kPaintWorth = 0.8f;
 constexpr float kWasteCost = 0.6f, kCoverCost = 0.15f, kBankCost = 0.1f;
 
-float worthOfRemoving(const Field& field, MISSION mission, Cell cell) {
+float worthOfRemoving(const SeenField& field, MISSION mission, Cell cell) {
     const TYPEBALL kind = field[cell];
     if (isDragonPart(kind) || kind == kBall_Animal) return kCaptiveWorth;
     if (kind == kBall_Transparent) return 0.2f;
@@ -28,7 +28,7 @@ float worthOfRemoving(const Field& field, MISSION mission, Cell cell) {
 }
 
 // A ball that stays is best beside one of its own colour, where the next such ball bursts them both.
-float worthOfLeaving(const Field& after, MISSION mission, Cell cell) {
+float worthOfLeaving(const SeenField& after, MISSION mission, Cell cell) {
     float worth = after.groupAt(cell).count() > 1 ? kPartnerWorth : 0;
     after.forEachAround(cell, [&](Cell next) {
         if (after[next] != kBall_None && after[next] != after[cell]) worth -= kCoverCost;
@@ -36,10 +36,10 @@ float worthOfLeaving(const Field& after, MISSION mission, Cell cell) {
     return worth - worthOfRemoving(after, mission, cell);
 }
 
-float worthOf(const Field& before, MISSION mission, const Field::Flight& flight, TYPEBALL shot) {
-    Field burst = before;
+float worthOf(const SeenField& before, MISSION mission, const SeenField::Flight& flight, TYPEBALL shot) {
+    SeenField burst = before;
     burst.land(flight, shot);
-    Field after = burst;
+    SeenField after = burst;
     after.dropLoose();
 
     float worth = (before.endRow - after.endRow) * (mission == kMission_Endless ? kEndlessRowWorth : kRowWorth);
@@ -59,12 +59,12 @@ float worthOf(const Field& before, MISSION mission, const Field::Flight& flight,
 
 }  // namespace
 
-Plan planShot(const Field& field, MISSION mission, TYPEBALL shot) {
+Plan planShot(const SeenField& field, MISSION mission, TYPEBALL shot) {
     constexpr int kSteps = static_cast<int>(kWidestAim / kAimStep);
     std::vector<float> worths;
-    Field::Flight previous;
+    SeenField::Flight previous;
     for (int step = -kSteps - kErrorSteps; step <= kSteps + kErrorSteps; ++step) {
-        const Field::Flight flight = field.fly(step * kAimStep, shot == kBall_PowerShoot);
+        const SeenField::Flight flight = field.fly(step * kAimStep, shot == kBall_PowerShoot);
         const bool known = !worths.empty() && flight == previous;
         worths.push_back(known ? worths.back() : worthOf(field, mission, flight, shot));
         previous = flight;

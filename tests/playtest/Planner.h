@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/playtest/Field.h"
+#include "tests/playtest/SeenField.h"
 
 inline constexpr float kWidestAim = 75;  // degrees from straight up
 inline constexpr float kAimError = 1;    // the standard deviation of a player's hand, in degrees
@@ -11,4 +11,4 @@ struct Plan {
 };
 
 // The aim that promises most for this ball. It looks one shot ahead, and prefers a wide opening to a narrow one.
-Plan planShot(const Field& field, MISSION mission, TYPEBALL shot);
+Plan planShot(const SeenField& field, MISSION mission, TYPEBALL shot);

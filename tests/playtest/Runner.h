@@ -32,14 +32,12 @@ private:
 
 // For a job whose result is a plain record.
 template <class Record>
-    requires std::is_trivially_copyable_v<Record>
-std::string pack(const Record& record) {
+requires std::is_trivially_copyable_v<Record> std::string pack(const Record& record) {
     return {reinterpret_cast<const char*>(&record), sizeof record};
 }
 
 template <class Record>
-    requires std::is_trivially_copyable_v<Record>
-Record unpack(const std::string& bytes) {
+requires std::is_trivially_copyable_v<Record> Record unpack(const std::string& bytes) {
     Record record;
     std::memcpy(&record, bytes.data(), sizeof record);
     return record;

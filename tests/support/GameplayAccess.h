@@ -29,6 +29,8 @@ struct GameplayAccess {
     engine::Sprite *const aimNode = scene.aimNode, *const smallLineNode = scene.smallLineNode;
     engine::Sprite* const overlayBoard = scene.overlayBoard;
     engine::Sprite* const spriteBackground = scene.spriteBackground;
+    engine::Sprite* const boardTutorial = scene.boardTutorial;
+    engine::Sprite* const boardTutorialMission = scene.boardTutorialMission;
     const std::array<Ball*, 20>& arrayGuideBall = scene.arrayGuideBall;
     const std::array<Ball*, ScreenGameplay::kFallingPoolSize>& poolBallFalling = scene.poolBallFalling;
 

@@ -1,8 +1,9 @@
-#include "tests/playtest/Field.h"
+#include "tests/playtest/SeenField.h"
 
 #include <algorithm>
 #include <limits>
-#include <numbers>
+
+#include "Classes/Gameplay/Rules/Field.h"
 
 using engine::Vec2;
 
@@ -14,27 +15,25 @@ constexpr float kTouchDistance = 1.6f * kRadius;
 constexpr float kBombReach = 4 * kRadius, kPowerReach = 4.5f * kRadius, kPaintReach = 5 * kRadius;
 constexpr float kPowerTravel = 216;
 constexpr int kSmallestGroup = 3;
-constexpr Field::Cell kNoCell;
+constexpr SeenField::Cell kNoCell;
 
-bool isRock(TYPEBALL kind) { return kind == kBall_Rock || kind == kBall_RockBreak; }
-bool isTrigger(TYPEBALL kind) { return kind == kBall_ExploreRow || kind == kBall_Bomb || kind == kBall_ChangeColor; }
 bool isOutOfBlastsWay(TYPEBALL kind) {
     return isDragonPart(kind) || kind == kBall_Animal || kind == kBall_TransparentNoPass;
 }
 
 }  // namespace
 
-Vec2 Field::centreOf(Cell cell) const {
+Vec2 SeenField::centreOf(Cell cell) const {
     return firstCell + Vec2{(2 * cell.column + cell.row % 2) * kRadius, -cell.row * kRowHeight};
 }
 
-Field::Cells Field::within(Vec2 point, float distance) const {
+SeenField::Cells SeenField::within(Vec2 point, float distance) const {
     Cells cells;
     forEachBall([&](Cell cell) { cells[indexOf(cell)] = (centreOf(cell) - point).length() <= distance; });
     return cells;
 }
 
-Field::Cell Field::firstTouched(Vec2 point, const Cells& ignored) const {
+SeenField::Cell SeenField::firstTouched(Vec2 point, const Cells& ignored) const {
     const int rowAbove = static_cast<int>(std::floor((firstCell.y - point.y) / kRowHeight));
     const int middle = static_cast<int>((point.x - firstCell.x) / (2 * kRadius));
     for (int row = std::max(topRow, rowAbove); row <= std::min(endRow - 1, rowAbove + 1); ++row) {
@@ -47,7 +46,7 @@ Field::Cell Field::firstTouched(Vec2 point, const Cells& ignored) const {
     return kNoCell;
 }
 
-Field::Cell Field::freeCellBeside(Cell struck, Vec2 point) const {
+SeenField::Cell SeenField::freeCellBeside(Cell struck, Vec2 point) const {
     Cell nearest;
     float least = std::numeric_limits<float>::max();
     forEachAround(struck, [&](Cell cell) {
@@ -57,8 +56,8 @@ Field::Cell Field::freeCellBeside(Cell struck, Vec2 point) const {
     return nearest;
 }
 
-Field::Flight Field::fly(float aim, bool powerShot) const {
-    const float radians = aim * std::numbers::pi_v<float> / 180;
+SeenField::Flight SeenField::fly(float aim, bool powerShot) const {
+    const float radians = aim * kRadiansPerDegree;
     const float leftWall = firstCell.x, rightWall = centreOf({0, kColumns - 1}).x;
     Vec2 stride = Vec2{std::sin(radians) * kShotSpeed, std::cos(radians) * kShotSpeed + descent} * kStep;
     Vec2 point = shooter;
@@ -91,20 +90,20 @@ Field::Flight Field::fly(float aim, bool powerShot) const {
     return flight;
 }
 
-void Field::flood(Cell cell, Cells& found, TYPEBALL only) const {
+void SeenField::flood(Cell cell, Cells& found, TYPEBALL only) const {
     const TYPEBALL kind = (*this)[cell];
     if (kind == kBall_None || (only != kBall_None && kind != only) || found[indexOf(cell)]) return;
     found.set(indexOf(cell));
     forEachAround(cell, [&](Cell next) { flood(next, found, only); });
 }
 
-Field::Cells Field::groupAt(Cell cell) const {
+SeenField::Cells SeenField::groupAt(Cell cell) const {
     Cells group;
     flood(cell, group, (*this)[cell]);
     return group;
 }
 
-void Field::land(const Flight& flight, TYPEBALL shot) {
+void SeenField::land(const Flight& flight, TYPEBALL shot) {
     if (flight.swept.any()) blast(flight.swept, false);
     if (flight.landing != kNoCell) {
         settle(flight.landing, shot);
@@ -113,7 +112,7 @@ void Field::land(const Flight& flight, TYPEBALL shot) {
     }
 }
 
-void Field::settle(Cell cell, TYPEBALL shot) {
+void SeenField::settle(Cell cell, TYPEBALL shot) {
     bool spent = false, cracked = false, painted = false;
     forEachAround(cell, [&](Cell next) {
         const TYPEBALL kind = (*this)[next];
@@ -134,7 +133,7 @@ void Field::settle(Cell cell, TYPEBALL shot) {
     }
 }
 
-void Field::trigger(Cell cell, TYPEBALL shot) {
+void SeenField::trigger(Cell cell, TYPEBALL shot) {
     const TYPEBALL kind = (*this)[cell];
     if (kind == kBall_MakeSameColor) {
         set(cell, shot);
@@ -153,7 +152,7 @@ void Field::trigger(Cell cell, TYPEBALL shot) {
     blast(reached, kind == kBall_ExploreRow);
 }
 
-void Field::blast(const Cells& cells, bool freesParts) {
+void SeenField::blast(const Cells& cells, bool freesParts) {
     forEachBall([&](Cell cell) {
         const TYPEBALL kind = (*this)[cell];
         if (!cells[indexOf(cell)] || (isOutOfBlastsWay(kind) && !(freesParts && isDragonPart(kind)))) return;
@@ -162,7 +161,7 @@ void Field::blast(const Cells& cells, bool freesParts) {
     });
 }
 
-void Field::dropLoose() {
+void SeenField::dropLoose() {
     Cells hanging;
     for (int column = 0; column < kColumns; ++column) flood({topRow, column}, hanging, kBall_None);
     int lastRow = topRow;

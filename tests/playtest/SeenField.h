@@ -10,7 +10,7 @@
 
 // The balls as a player sees them, and what he expects a shot to do to them. This is his idea of the rules, not the
 // rules: the game decides what really happens.
-class Field {
+class SeenField {
 public:
     static constexpr int kRows = ScreenGameplay::kRows, kColumns = ScreenGameplay::kColumns;
     using Cell = PointInArray;
