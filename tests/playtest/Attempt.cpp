@@ -6,7 +6,6 @@
 
 #include "Classes/Objects/BabyDragonCarrayBall.h"
 #include "Classes/Objects/Bat.h"
-#include "tests/support/Game.h"
 
 using namespace engine;
 
@@ -25,12 +24,16 @@ struct Occurrences {
     bool before = false;
 };
 
-Attempt attempt(int level, int seed, Bot::Style style) {
+}  // namespace
+
+LaunchedGame::LaunchedGame() { ScreenGameplay::create(1, 1, 0); }
+
+Attempt LaunchedGame::attempt(int level, int seed, Bot::Style style) {
     Attempt result{.level = level, .seed = seed};
     Occurrences multipliers, bats, hatchlings;
     std::set<int> bands;
 
-    Game game{GameOptions{.tools = 0, .device = {.seed = static_cast<uint64_t>(seed)}}};
+    game.reseed(seed);
     game.open(level);
     result.mission = game->scene.getTypeMission();
     stage().addPoll([&] {
@@ -58,12 +61,10 @@ Attempt attempt(int level, int seed, Bot::Style style) {
     return result;
 }
 
-}  // namespace
-
-Runner::Job attemptJob(int level, int seed, Bot::Style style) {
+Runner::Job LaunchedGame::attemptJob(int level, int seed, Bot::Style style) {
     const char* careless = style == Bot::Style::Careless ? " --careless" : "";
     return {format("playtest levels --runs 1 --seed %i%s %i", seed, careless, level),
-            [=] { return pack(attempt(level, seed, style)); }};
+            [=, this] { return pack(attempt(level, seed, style)); }};
 }
 
 std::vector<int> chosenLevels(Arguments& arguments) {

@@ -2,6 +2,7 @@
 
 #include "tests/playtest/Bot.h"
 #include "tests/playtest/Runner.h"
+#include "tests/support/Game.h"
 
 // One go of the bot at a level, on a newly launched game.
 struct Attempt {
@@ -20,8 +21,19 @@ struct Attempt {
     int deliveries = 0;            // by the bat
 };
 
-// Its result is a packed Attempt. Anything the game warns of makes it fail.
-Runner::Job attemptJob(int level, int seed, Bot::Style style);
+// Loading takes longer than playing, so the game is launched once, here, and every job's process inherits it.
+class LaunchedGame {
+public:
+    LaunchedGame();
+
+    // Its result is a packed Attempt. Anything the game warns of makes it fail.
+    Runner::Job attemptJob(int level, int seed, Bot::Style style);
+
+private:
+    Attempt attempt(int level, int seed, Bot::Style style);
+
+    Game game{GameOptions{.tools = 0}};
+};
 
 // Takes "[FIRST [LAST]]": every level of the world, that one, or those from one to the other.
 std::vector<int> chosenLevels(Arguments& arguments);

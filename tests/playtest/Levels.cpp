@@ -49,9 +49,10 @@ bool runLevels(Arguments& arguments) {
     const std::vector<int> levels = chosenLevels(arguments);
     arguments.finish();
 
+    LaunchedGame game;
     std::vector<Runner::Job> jobs;
     for (int level : levels) {
-        for (int run = 0; run < runs; ++run) jobs.push_back(attemptJob(level, firstSeed + run, style));
+        for (int run = 0; run < runs; ++run) jobs.push_back(game.attemptJob(level, firstSeed + run, style));
     }
     Attempts attempts;
     for (const auto& result : runner.run(jobs)) {

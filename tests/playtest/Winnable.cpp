@@ -12,9 +12,10 @@ bool runWinnable(Arguments& arguments) {
     std::vector<int> unwon = chosenLevels(arguments);
     arguments.finish();
 
+    LaunchedGame game;
     for (int seed = firstSeed; seed < firstSeed + tries && !unwon.empty() && !runner.anyFailed(); ++seed) {
         std::vector<Runner::Job> jobs;
-        for (int level : unwon) jobs.push_back(attemptJob(level, seed, Bot::Style::Careful));
+        for (int level : unwon) jobs.push_back(game.attemptJob(level, seed, Bot::Style::Careful));
         for (const auto& result : runner.run(jobs)) {
             const Attempt attempt = result ? unpack<Attempt>(*result) : Attempt{};
             if (attempt.stars == 0) continue;

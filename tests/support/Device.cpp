@@ -47,9 +47,7 @@ Device::Device(const DeviceOptions& options)
         (level == LogLevel::Warning ? warnings : logLines).push_back(line);
     };
     platform().dataFolder = options.dataFolder;
-    clock->now = kFirstLaunchTime + static_cast<double>(options.seed % 100'000 * 1009);
-    sharedRandom() = Random(options.seed);
-    srand48(static_cast<long>(options.seed));
+    reseed(options.seed);
     addOverridePath(overrides.path);
     if (options.pixels) {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -60,6 +58,12 @@ Device::Device(const DeviceOptions& options)
 }
 
 Device::~Device() { shutDown(); }
+
+void Device::reseed(uint64_t seed) {
+    clock->now = kFirstLaunchTime + static_cast<double>(seed % 100'000 * 1009);
+    sharedRandom() = Random(seed);
+    srand48(static_cast<long>(seed));
+}
 
 void Device::launchWithoutMenus() {
     app.prepare();

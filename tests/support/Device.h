@@ -24,6 +24,8 @@ public:
     Device(const Device&) = delete;
     ~Device();
 
+    // Sets the random numbers and the clock as DeviceOptions::seed does.
+    void reseed(uint64_t seed);
     // The real start, at the splash.
     void launch() { app.launch(); }
     // The start without a scene, but with the art that the home menu would have registered.
