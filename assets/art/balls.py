@@ -52,12 +52,13 @@ def swung_hammer(turn, squash=1):
 
 
 def hammer_blow():
-    smear = shape("M70-122Q0-126-16-58L20-50Q24-108 70-122Z", linear("#ffffff30", "#ffffffd0"), "none")
+    """The ball breaks at the touch, so the very first picture has the hammer down, with its swing behind it."""
+    smear = shape("M58-128Q-24-128-24-56L20-56Q16-110 58-128Z", linear("#ffffff30", "#ffffffd0"), "none")
     flash = disc(58, GLOW) + impact(42)
     chip = shape(star(7), SUN, INK, 1.5)
-    poses = (smear + swung_hammer(-58),
-             flash + swung_hammer(-90, .88),
-             disc(40, "none", "#ffffffc0", 5) + around(6, at(0, -48, chip), 15) + swung_hammer(-72),
+    poses = (smear + flash + swung_hammer(-90, .88),
+             faded(.6, disc(46, GLOW)) + around(6, at(0, -32, chip, 1.2), 5) + swung_hammer(-80),
+             disc(40, "none", "#ffffffc0", 5) + around(6, at(0, -48, chip), 15) + swung_hammer(-64),
              faded(.55, disc(54, "none", "#ffffff80", 2) + around(6, at(0, -60, chip, .6), 25)
                    + swung_hammer(-52)))
     for i, pose in enumerate(poses):

@@ -22,11 +22,12 @@ const DataEndless& tableOf(Device& device, const std::vector<std::string>& entri
 TEST(EndlessTable, TheLastBandThatTheScoreHasReachedApplies) {
     Device device;
     const DataEndless& table =
-        tableOf(device, {"Landmard1", "100,1,3,kBall_Bomb,60,kBall_ExploreRow,40,", "Landmard2", "3000,9,9", "Landmard3",
-                         "1500,2,2,kBall_ChangeColor,5,kBall_MakeSameColor,95"});
+        tableOf(device, {"Landmard1", "100,1,3,kBall_Bomb,60,kBall_ExploreRow,40,", "Landmard2", "3000,9,9",
+                         "Landmard3", "1500,2,2,kBall_ChangeColor,5,kBall_MakeSameColor,95"});
     const Band first{100, 1, 3, {{kBall_Bomb, 60}, {kBall_ExploreRow, 40}}};
     const Band third{1500, 2, 2, {{kBall_ChangeColor, 5}, {kBall_MakeSameColor, 95}}};
-    for (const auto& [score, band] : {std::pair{99, Band{}}, {100, first}, {1499, first}, {1500, third}, {5000, third}}) {
+    for (const auto& [score, band] :
+         {std::pair{99, Band{}}, {100, first}, {1499, first}, {1500, third}, {5000, third}}) {
         EXPECT_EQ(table.getDataEndlessBallSkillOnMap(score), band) << score;
     }
 }
@@ -41,8 +42,9 @@ TEST(EndlessTable, AMalformedBandPlacesNothing) {
 
 TEST(EndlessTable, NumbersAreReadByTheirLeadingDigits) {
     Device device;
-    const auto objects = tableOf(device, {"BallObject_VelocityOfBatFly", "2.5", "BallObject_NumberObejctsOnMapTo", "x7"})
-                             .getDataEndlessBallObjectsOnMap();
+    const auto objects =
+        tableOf(device, {"BallObject_VelocityOfBatFly", "2.5", "BallObject_NumberObejctsOnMapTo", "x7"})
+            .getDataEndlessBallObjectsOnMap();
     EXPECT_EQ(objects.velocityOfBatFly, 2);
     EXPECT_EQ(objects.numberObjectsOnMapTo, 0);
     EXPECT_EQ(objects.numberObjectsOnMapFrom, 0);

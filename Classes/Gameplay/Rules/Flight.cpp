@@ -147,8 +147,7 @@ void ScreenGameplay::checkAfterIdleShot() {
 
 void ScreenGameplay::swallowShot(Ball* tornado) {
     playSound("sound/sound_ball_fall_in_tornado.wav");
-    std::string frame = Ball::frameNameOf(readyBall->getType());
-    frame.insert(frame.rfind('.'), "_tornado");
+    const std::string& frame = Ball::flyingFrameNameOf(readyBall->getType());
     Sprite* swallowed = tornado->addChild(make<Sprite>(frame), 2, kTagAttractedBall);
     swallowed->run(act::moveTo(kSwallowSeconds, tornado->size().centre()));
     swallowed->run(act::scaleTo(kSwallowSeconds, 0.2f));
