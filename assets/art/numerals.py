@@ -6,7 +6,7 @@ from assetkit import bitmap_font
 
 DIGITS = "0123456789"
 COUNTER = DIGITS + "-"
-CAPTION = DIGITS + "LE/- "
+CAPTION = DIGITS + "/- "
 PEARL = linear("#ffffff", "#ffffff", "#ffe9c4")
 GOLD = linear("#fffbd0", "#ffe04a", "#ffa51f")
 
@@ -23,7 +23,10 @@ FONTS = {
        for colour in ("green", "blue", "purple", "red", "yellow")},
 }
 
+# The game writes a title as "L 12", "L12" or "E", and the player reads it in full.
+TITLES = {"02": {"L": "Level", "E": "Endless"}, "05": {"L": "Level\N{NO-BREAK SPACE}"}}
+
 for name, (size, characters, face, outline, density) in FONTS.items():
     # The tracking keeps a glyph's outline off the face of the one before it.
     bitmap_font(f"bmfont_{name}", size, characters, partial(text, 0, 0, size=size, fill=face, edge=outline),
-                tracking=size * .04, density=density)
+                tracking=size * .04, density=density, words=TITLES.get(name))

@@ -58,7 +58,7 @@ class BitmapFonts(catalog.Output):
         yield f"chars count={len(font['glyphs'])}"
         for char, glyph in font["glyphs"].items():
             (x, y, w, h), (left, top, _, _) = placed[glyph.name]
-            advance = text_width(char, size) + font["tracking"]
+            advance = text_width(font["spelling"][char], size) + font["tracking"]
             dx, dy = advance / 2 + left - glyph.width / 2, base + top - glyph.origin[1] * glyph.height
             yield (f"char id={ord(char)} x={x} y={y} width={w} height={h} xoffset={round(dx * density)} "
                    f"yoffset={round(dy * density)} xadvance={round(advance * density)} page=0 chnl=15")
@@ -67,8 +67,14 @@ class BitmapFonts(catalog.Output):
 _fonts = catalog.add("bmfont", BitmapFonts())
 
 
-def bitmap_font(name, size, characters, draw, tracking=0, density=1):
-    """bmfont/<name>.fnt. `draw(character)` draws one glyph, centred on x = 0 with its baseline on y = 0."""
+def bitmap_font(name, size, characters, draw, tracking=0, density=1, words=None):
+    """bmfont/<name>.fnt. `draw(text)` draws one glyph, centred on x = 0 with its baseline on y = 0.
+
+    `words` gives the characters whose glyph is a whole word.
+    """
     catalog.claim("font", name)
-    glyphs = {c: Picture(f"{name}:{ord(c)}", size * 2, size * 2, draw(c), (.5, .7), density) for c in characters}
-    _fonts.fonts[name] = {"size": size, "tracking": tracking, "density": density, "glyphs": glyphs}
+    spelling = {c: c for c in characters} | (words or {})
+    glyphs = {c: Picture(f"{name}:{ord(c)}", size * (len(shown) + 1), size * 2, draw(shown), (.5, .7), density)
+              for c, shown in spelling.items()}
+    _fonts.fonts[name] = {"size": size, "tracking": tracking, "density": density, "glyphs": glyphs,
+                          "spelling": spelling}
