@@ -41,7 +41,7 @@ def praise(name, words, colour, stars):
 def combo(hits, colour):
     light, body, _ = TONES[colour]
     badge = cheers.picture(f"badge {hits}", 250, 250, bang(118, (body, light), hits, INK), density=.8)
-    count = cheers.picture(f"count {hits}", 190, 150, candy_text(0, 34, f"x{hits}", 108))
+    count = cheers.picture(f"count {hits}", 190, 150, candy_text(0, 34, f"×{hits}", 108))
     move = cheers.movement(f"X{hits}", 1.15)
     root = move.bone(x=COMBO_SHIFT, y=[(0, 0), (1.15, -30)], scale=pop(0, .9, 1.15, .88 + hits * .03))
     flare(move, "ring", .1, .5, (.6, 1.15), parent=root)

@@ -18,7 +18,7 @@ banner.picture("rosette", 260, 260, shape(star(122, .85, 16), SUN, INK, 6), dens
 
 def medal(times, tones):
     return (oval(0, 0, 90, 90, shaded(tones), INK, 5) + oval(0, 0, 83, 83, "none", tones[0], 3)
-            + at(-26, -52, oval(0, 0, 38, 17, GLOSS), turn=-25) + candy_text(0, 36, f"x{times}", 112))
+            + at(-26, -52, oval(0, 0, 38, 17, GLOSS), turn=-25) + candy_text(0, 36, f"×{times}", 112))
 
 
 def flash():
@@ -45,6 +45,6 @@ def announce(name, times, words):
 
 for factor, tone in MEDAL_TONES.items():
     banner.picture(f"x{factor}", 190, 190, medal(factor, tone), density=1.25)
-    announce(f"X{factor}", factor, f"Score x{factor}!")
+    announce(f"X{factor}", factor, f"Score ×{factor}!")
 announce("ds_popup", 2, "Double score!")
 flash()

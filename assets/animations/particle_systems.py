@@ -24,8 +24,8 @@ for plain in PLAIN_COLOURS:
 
 # Fireworks are taken away after one second and must have burnt out by then.
 for shade, tints in FIREWORKS.items():
-    particles(f"particle_shoot_remainball_{shade}", SPARK, life=(.65, .95), sizes=(40, 28, 20, 24, 4), burst=70,
-              duration=0, speed=(170, 420), gravity=(0, -170), drag=3.2, spin=(-180, 180), scale=(.6, 1.1),
+    particles(f"particle_shoot_remainball_{shade}", SPARK, life=(.65, .95), sizes=(46, 32, 22, 26, 4), burst=110,
+              duration=0, speed=(130, 560), gravity=(0, -170), drag=3.2, spin=(-180, 180), scale=(.6, 1.1),
               opacities=(1, 1, 1, .8, 0), colours=tints, additive=True)
 
 particles("particle_star", STAR, life=(.5, .9), sizes=(20, 32, 22, 4), burst=26, duration=0, speed=(150, 370),

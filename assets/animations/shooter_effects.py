@@ -2,22 +2,21 @@
 from animations.loops import pulse, swing
 from art.ball_shapes import RAINBOW
 from art.effect_shapes import flying_star
+from art.furniture import round_button
 from art.keepsakes import swap_arrows
-from art.kit import (BRASS, GLOSS, GLOW, INK, TONES, disc, faded, line, linear, oval, polar, radial, shaded, shape,
-                     sparkle)
+from art.kit import GLOW, TONES, disc, line, linear, polar, radial, shaded, shape, sparkle
 from assetkit import Armature
 
 
 def swap_button():
     armature = Armature("change_ball", (110, 110))
-    armature.picture("button", 92, 96, oval(0, 4, 41, 41, INK) + disc(40, BRASS, INK, 4)
-                     + disc(33.5, shaded(("#7ff5df", "#19b5a5", "#075563")), "#7a3a00", 2)
-                     + faded(.6, oval(-4, -20, 19, 9, GLOSS)), density=1.25)
+    armature.picture("button", 92, 96, round_button(45, "teal"), density=1.25)
     armature.picture("arrows", 64, 64, swap_arrows(), density=1.25)
     movement = armature.movement("ChangeBall", 2.4, loop=True)
     # At the top of its box, to clear the pots in a short window.
     button = movement.bone("button", y=-13, scale=[(0, 1), (1.5, 1), (1.8, 1.07, "out"), (2.4, 1, "inout")])
-    movement.bone("arrows", parent=button, rotation=[(0, 0), (1.5, 0), (2.4, 180, "back")])
+    movement.bone("arrows", parent=button, y=-3.5, scale=.92,
+                  rotation=[(0, 0), (1.5, 0), (2.4, 180, "back")])
 
 
 AURA_LOOP = 1.2

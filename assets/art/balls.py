@@ -8,15 +8,15 @@ from assetkit import frame
 
 SHEET = "sprite_sheet_batchnode"
 SIZE = 96
-SHADOW_SIZE = 112
+SHADOW_SIZE = 112  # a shadow overhangs its frame
 
 # frame name: (drawing, number of frames)
 LOOPS = {"ice_0": (balls.ice, 7), "specicalstar_": (balls.wishing_star, 6), "explorerow_": (balls.row_ball, 9),
          "bomb_": (balls.bomb, 6), "changecolor_": (balls.rainbow_ball, 11), "powershoot_": (balls.fireball, 8)}
 
 
-def ball_frame(name, body, size=SIZE, density=1):
-    frame(SHEET, f"ball_{name}.png", size, size, at(0, 0, body, 2), density=density)
+def ball_frame(name, body, drawn=SIZE, density=1):
+    frame(SHEET, f"ball_{name}.png", drawn, drawn, at(0, 0, body, 2), density=density, size=(SIZE, SIZE))
 
 
 def layered_balls():

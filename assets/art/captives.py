@@ -1,11 +1,14 @@
 """Those who wait to be freed, as the field shows them: about the origin, within a ball's radius."""
 from art.ball_shapes import nest_bubble
 from art.cast import dragon_part, hatchling
-from art.kit import GLOSS, at, faded, oval, radial
+from art.kit import GLOSS, INK, at, disc, faded, oval, radial, shaded
+
+
+NIGHT = ("#6a52b8", "#43308c", INK)  # what shows through clear glass in the field
 
 
 def nested(colour):
-    return at(0, 0, hatchling(colour), .5) + nest_bubble()
+    return disc(22, shaded(NIGHT)) + at(0, 0, hatchling(colour), .5) + nest_bubble()
 
 
 def caged(name):

@@ -1,8 +1,9 @@
 """The effects that are played frame by frame: thunder, breaking ice, a tornado's end and the light on a landed ball."""
 import random
 
+from art.ball_shapes import ice
 from art.effect_shapes import ICE, bang, glint, lightning, puff, shock_ring, splinter, swirl, zigzag
-from art.kit import GOLD, INK, WHITE, at, box, faded, glow, line, oval, polar, polygon, radial, shape, sparkle, trail
+from art.kit import GOLD, INK, WHITE, at, box, faded, glow, oval, polar, radial, sparkle, stem, trail
 from assetkit import frame
 
 SHEET = "sprite_sheet_effect"
@@ -36,9 +37,7 @@ def thunder_core(step):
 def cracked_ice():
     rng = random.Random(2)
     cracks = "".join(trail(zigzag((2, -2), polar(24, turn), 3, 3, rng)) for turn in range(10, 360, 60))
-    return (glow(0, 0, 38, "#bfeeff")
-            + shape(polygon(polar(27, turn) for turn in range(0, 360, 60)), "#e6f9ffc0", WHITE, 2.4)
-            + line(cracks, ICE[2], 2))
+    return glow(0, 0, 38, "#bfeeff") + at(0, 0, ice(), 1.08) + stem(cracks, WHITE, 1.4, ICE[2], .9)
 
 
 def flying_ice(share):

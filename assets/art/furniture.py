@@ -103,10 +103,10 @@ def sunburst(x, y, radius, colour="#ffc94a", count=14):
     return at(x, y, faded(.77, rays(radius, colour, count)) + disc(radius * .6, radial("#ffffffdd", "#ffffff00")))
 
 
-def round_button(radius, colour, icon, pressed=False):
+def round_button(radius, colour, icon="", pressed=False):
     """Fills a square of 2 * `radius`. `icon` is a name from icons.py, or a drawing for a face of radius 40."""
     light, body, shade = TONES[colour]
-    if not icon.startswith("<"):
+    if icon.isalpha():
         icon = symbol(icon, mix(shade, INK, .35))
     cap = (oval(0, 0, 45, 44, linear("#fffbe0", "#ffd45c", "#d98a1f"), INK, 3)
            + oval(0, 0, 38.5, 37.5, shaded((light, body, shade)), mix(shade, INK, .4), 2)

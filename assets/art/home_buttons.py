@@ -1,13 +1,12 @@
 """The home menu's buttons, for its sheet and for the animations in which they fly out of Play."""
 from art.furniture import arched_text, round_button
-from art.icons import symbol
+from art.icons import STRIKE, symbol
 from art.kit import INK, at, dashed, line, linear, oval, shape
 
 
 def switched_off(name):
     """A switch's symbol, struck through."""
-    stroke = "M-22-22L22 22"
-    return symbol(name, "#3a2c60", "#e9e2ff") + line(stroke, INK, 10) + line(stroke, "#ff5560", 5.5)
+    return symbol(name, "#3a2c60", "#e9e2ff") + STRIKE
 
 
 def _map():
@@ -26,7 +25,7 @@ HOME_BUTTONS = {
     "music": (96, "teal", "music"),
     "nomusic": (96, "slate", switched_off("music")),
     "sound": (96, "teal", "sound"),
-    "nosound": (96, "slate", symbol("mute", "#3a2c60", "#e9e2ff")),
+    "nosound": (96, "slate", switched_off("sound")),
     "help": (96, "gold", "help"),
     "infomation": (96, "blue", "information"),
 }

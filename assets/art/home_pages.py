@@ -1,12 +1,13 @@
 """What the home menu opens: the quit and rate boards, the help and about pages, and their titles."""
 from art.ball_shapes import ball, iced, special
-from art.board_props import FADED_BROWN, amount, answers, lines, meadow, twinkles
-from art.captives import caged, nested
+from art.board_props import FADED_BROWN, amount, answers, lines, meadow
+from art.captives import NIGHT, caged, nested
 from art.cast import fox, hatchling
-from art.furniture import BROWN, arched_text, board, leaf, panel, ribbon, sunburst
+from art.furniture import BROWN, board, leaf, panel, ribbon, sunburst
+from art.home.title import logo
 from art.home_buttons import CAPTION_SIZE, caption
 from art.keepsakes import gold_star
-from art.kit import PLAIN_COLOURS, at, box, line, linear, oval, plain_text, shaded
+from art.kit import at, box, line, oval, plain_text, shaded
 from assetkit import frame
 
 BOARD_SHEET, PAGE_SHEET = "sprite_sheet_board_start_menu", "sprite_sheet_pakrit"
@@ -53,14 +54,14 @@ def _quit_game():
 def _rate_game():
     stars = "".join(at(78 * i, -92 + 6 * i * i, gold_star(44 - 4 * abs(i)), turn=10 * i) for i in (-2, 2, -1, 1, 0))
     paper = (sunburst(0, -80, 240) + stars + lines(0, 0, ["Enjoyed Vossary?"], 30)
-             + lines(0, 36, ["The tick opens the store to rate it.", "The cross closes the game."], 21, FADED_BROWN)
+             + lines(0, 36, ["Rate it in the store", "to help other players find it."], 21, FADED_BROWN)
              + answers(BOARD_WIDTH, BOARD_HEIGHT, .2, "Rate", "Quit"))
     return board(BOARD_WIDTH, BOARD_HEIGHT, "Rate us!", "purple", paper)
 
 
 def _help_entry(picture, name, *use):
     """The picture lies on a night-blue disc, as it does in play: clear balls would vanish on paper."""
-    return (oval(0, 0, 25, 25, shaded(("#6a52b8", "#43308c", "#2b1747"))) + at(0, 0, picture, .93)
+    return (oval(0, 0, 25, 25, shaded(NIGHT)) + at(0, 0, picture, .93)
             + plain_text(32, -11, name, 17.5, HEADING, "start") + lines(32, 5.5, use, 16, BROWN, "start", .97))
 
 
@@ -91,9 +92,8 @@ def _credits(y):
 
 
 def _about():
-    balls = "".join(at(48 * (i - 2), -342, ball(colour), .8) for i, colour in enumerate(PLAIN_COLOURS))
-    paper = (sunburst(0, -410, 240) + at(0, -396, arched_text("Vossary", 76, .0006, linear("#fff08a", "#ff9a1f")))
-             + twinkles((-184, -430, 10), (180, -440, 8)) + balls + _credits(-300) + meadow(438)
+    paper = (sunburst(0, -410, 240) + at(0, -374, logo(), .72)
+             + _credits(-300) + meadow(438)
              + amount(0, 324, "Thanks for playing!", 32) + at(0, 462, fox("wink"), .85)
              + at(-104, 420, hatchling("Yellow", "happy"), .66) + at(104, 420, hatchling("Blue", "happy", .7), .66))
     return at(0, -4, panel(ABOUT_WIDTH - 8, ABOUT_HEIGHT - 14, paper))

@@ -1,5 +1,5 @@
 """The symbols on buttons, drawn for a face of radius 40."""
-from art.kit import at, ellipse, line, polar, polygon, shape
+from art.kit import INK, at, ellipse, line, polar, polygon, shape, stem
 
 
 def _cog():
@@ -9,6 +9,8 @@ def _cog():
 
 _NOTES = "M-8-15L17-21V-13L-8-7Z" + ellipse(-14, 15, 6, 6) + ellipse(11, 10, 6, 6)
 _SPEAKER = "M-22-7H-13L-1-18V18L-13 7H-22Z"
+
+STRIKE = stem("M-22-22L22 22", "#ff5560", 5.5, INK, 2.25)  # laid over what is off
 
 # the filled part, the stroked part, the width of its stroke
 _SYMBOLS = {
@@ -24,7 +26,6 @@ _SYMBOLS = {
     "home": ("M-21 0L0-20 21 0H15V18H6V5H-6V18H-15V0Z", "", 0),
     "information": (ellipse(0, -18, 4, 4), "M-5-3H1V18M-7 19H8", 9),
     "music": (_NOTES, "M-8 15V-14M17 10V-20", 5),
-    "mute": (_SPEAKER, "M9-7L23 7M23-7L9 7", 5.5),
     "ok": ("", "M-17 1L-5 14 18-13", 11),
     "pause": ("", "M-10-14V14M10-14V14", 12),
     "play": ("M-10-19L21 0-10 19Z", "", 0),

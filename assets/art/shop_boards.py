@@ -3,7 +3,7 @@ from art.ball_shapes import special
 from art.board_props import FADED_BROWN, amount, coin_stack, inked_cloud, lines, price_tag, twinkles
 from art.cast import fox
 from art.furniture import BROWN, board, coin, heart, sunburst, well
-from art.icons import symbol
+from art.icons import STRIKE, symbol
 from art.keepsakes import present
 from art.kit import GLOSS, INK, SUN, WOOD, at, box, faded, line, linear, oval, plain_text, text
 from assetkit import frame, picture_file
@@ -62,8 +62,7 @@ def _bought():
 
 def _no_internet():
     waves = line("M-27-4Q0-28 27-4M-16 6Q0-8 16 6", "#6f78b8", 6) + oval(0, 15, 4.5, 4.5, "#6f78b8")
-    stroke = line("M-24-22L24 20", INK, 9) + line("M-24-22L24 20", "#ff5560", 5)
-    paper = (sunburst(0, -60, 200, "#8fd4ff") + at(0, -56, inked_cloud(width=2.4) + at(0, -1, waves + stroke, .9), 1.4)
+    paper = (sunburst(0, -60, 200, "#8fd4ff") + at(0, -56, inked_cloud(width=2.4) + at(0, -1, waves + STRIKE, .9), 1.4)
              + lines(0, 32, ["Free gold needs the internet."], 25)
              + lines(0, 66, ["Check your connection and try again."], 20, FADED_BROWN))
     return board(480, 420, "No connection", "blue", paper)

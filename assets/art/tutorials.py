@@ -58,7 +58,7 @@ LESSONS = {
         "Empty 6 of the 11 places\nin the top row.\nEach one frees a feather!",
         goal([plume()], "Collect 6 feathers"), scenes.WIDE),
     "mission_rescuethebabydragon": lesson(
-        "Baby dragons", "red", scenes.rescue(), "Pop the balls that hold up\na baby dragon to set it free.",
+        "Rescue the babies", "red", scenes.rescue(), "Pop the balls that hold up\na baby dragon to set it free.",
         goal([nested(colour) for colour in ("Green", "Orange", "Purple")], "Rescue them!")),
     "mission_dragon": lesson(
         "Free the dragon", "red", scenes.dragon_parts(),

@@ -20,3 +20,8 @@ def encipher(png, key):
     checksum = zlib.crc32(png)
     secret = np.frombuffer(png, np.uint8) ^ _key_stream(key, checksum, len(png))
     return b"VSZ1" + struct.pack("<I", checksum) + secret.tobytes()
+
+
+def decipher(data, key):
+    checksum, = struct.unpack_from("<I", data, 4)
+    return (np.frombuffer(data, np.uint8, offset=8) ^ _key_stream(key, checksum, len(data) - 8)).tobytes()

@@ -65,7 +65,7 @@ def _strip(armature, name, load):
     poses = [list(_pose(armature, movement, time, load)) for time in times]
     corners = np.array([(0, 0, 1)] + [matrix @ (x, y, 1) for pose in poses for image, matrix, _ in pose
                                       for x in (0, image.width) for y in (0, image.height)])[:, :2]
-    low, high = np.maximum(corners.min(0), (-300, -640)), np.minimum(corners.max(0), (300, 640))
+    low, high = np.maximum(corners.min(0), (-420, -640)), np.minimum(corners.max(0), (420, 640))
     zoom = min(1.5, 390 / max(high[0] - low[0], 1))
     size = tuple(int(v) + 1 for v in (high - low) * zoom)
     view = np.array([[zoom, 0, -low[0] * zoom], [0, zoom, -low[1] * zoom], [0, 0, 1]])

@@ -4,7 +4,7 @@ from art.board_props import star_socket
 from art.captives import caged, nested
 from art.cast import dragon, fox, hatchling
 from art.furniture import AMBER, BROWN, board, panel, ribbon, sunburst, well
-from art.keepsakes import gold_star, present, stopwatch
+from art.keepsakes import gold_star, present, stopwatch, trophy
 from art.kit import (INK, RIBBON, SUN, at, box, clipped, dashed, glow, group, line, linear, oval, plain_text, shape,
                      sparkle, text)
 from assetkit import frame
@@ -47,7 +47,7 @@ def reach_the_score():
     bar = (box(-120, 36, 240, 24, 12, "#3a1233") + box(-116, 40, 190, 16, 8, SUN, "none")
            + at(118, 47, gold_star(23)))
     return (glow(0, -20, 130, "#fff1b880") + bar + text(0, 4, "+1000", 46, AMBER)
-            + group((-122, -40, special("x2"), .95), (124, -38, special("x4"), .95), (-132, 8, ball("green"), .65),
+            + group((-126, -40, trophy(), 1.25), (124, -42, ball("blue"), .8), (-136, 8, ball("green"), .65),
                     (134, 6, ball("red"), .65)) + sparkle(-62, -52, 10) + sparkle(50, -56, 8))
 
 
@@ -68,9 +68,9 @@ def beat_the_clock():
 # the ribbon's colour, the title, two lines that explain it, the picture
 MISSIONS = (
     ("blue", "Clear the top", ("Pop your way up and empty", "six places in the top row!"), clear_the_top),
-    ("red", "Free the dragon", ("Drop all five of its parts", "to set the dragon free!"), free_the_dragon),
-    ("purple", "Reach the score", ("Earn the target score", "before your shots run out!"), reach_the_score),
-    ("green", "Rescue the babies", ("Free the baby dragons", "from their bubbles!"), rescue_the_hatchlings),
+    ("red", "Free the dragon", ("Cut loose all five parts", "to set the dragon free!"), free_the_dragon),
+    ("purple", "Reach the score", ("Score enough for a star", "before your shots run out!"), reach_the_score),
+    ("green", "Rescue the babies", ("Pop the balls that hold up", "the baby dragons!"), rescue_the_hatchlings),
     ("teal", "Time attack", ("Empty the whole top row", "before time runs out!"), beat_the_clock),
 )
 
@@ -98,7 +98,7 @@ def gift():
 def reward_board():
     return (board(460, 600, "A gift for you!", "purple", sunburst(0, -10, 220))
             + plain_text(0, -172, "Ten more levels reached!", 26, BROWN) + well(0, 138, 356, 40)
-            + plain_text(0, 145, "3 hammers and 4 magic balls", 22, BROWN))
+            + plain_text(0, 145, "3 hammers and 4 more tools", 22, BROWN))
 
 
 for number, mission in enumerate(MISSIONS, 1):
