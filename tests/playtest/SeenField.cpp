@@ -60,6 +60,7 @@ SeenField::Flight SeenField::fly(float aim, bool powerShot) const {
     const float radians = aim * kRadiansPerDegree;
     const float leftWall = firstCell.x, rightWall = centreOf({0, kColumns - 1}).x;
     Vec2 stride = Vec2{std::sin(radians) * kShotSpeed, std::cos(radians) * kShotSpeed + descent} * kStep;
+    const float lowestTouch = centreOf({endRow - 1, 0}).y - kTouchDistance;
     Vec2 point = shooter;
     Flight flight;
     Cells passed;
@@ -70,6 +71,7 @@ SeenField::Flight SeenField::fly(float aim, bool powerShot) const {
             ++flight.banks;
         }
         if (powerShot && flight.swept.any()) bored += kShotSpeed * kStep;
+        if (point.y < lowestTouch) continue;
         const Cell cell = firstTouched(point, passed);
         if (cell == kNoCell) continue;
         const TYPEBALL kind = (*this)[cell];
