@@ -244,6 +244,7 @@ private:
 
     // The boards and their menus.
     engine::Sprite *overlayBoard = nullptr, *goldCounterBoard = nullptr;
+    engine::Sprite* overlayCoveredBoard = nullptr;
     engine::Sprite *boardPause = nullptr, *boardGameOver = nullptr, *boardGameWin = nullptr, *boardQuitLevel = nullptr,
                    *boardBuyBall = nullptr, *boardBuyGold = nullptr, *boardBuyLife = nullptr,
                    *boardBuySuccessful = nullptr, *boardNoInternet = nullptr, *boardOutOfBubble = nullptr;
@@ -544,6 +545,8 @@ private:
     void stopPlay(GAMEPLAY_STATE state);  // dims the field and turns the HUD off
     void returnToPlay(engine::Node* board);
     void popIn(engine::Sprite* board, engine::Action* entrance = nullptr);
+    // A board that stays on screen under another is dimmed like the field, and its menu is off.
+    void setCovered(engine::Menu* menu, bool covered);
     // With the banner and the tutorials; the gold counter slides out. The dim and the state stay as they are.
     void closeAllBoards();
 

@@ -104,7 +104,7 @@ void ScreenGameplay::returnToSeller(Node* board, TYPEBOARDBUYGOLD seller) {
     playClick();
     board->setVisible(false);
     if (seller == kBuyGoldFrom_OutOfBubble) {
-        menuOutOfBubble->setEnabled(true);
+        setCovered(menuOutOfBubble, false);
     } else {
         popIn(seller == kBuyGoldFrom_BuyBall ? boardBuyBall : boardBuyLife);
     }

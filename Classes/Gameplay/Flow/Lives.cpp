@@ -31,7 +31,7 @@ Menu* ScreenGameplay::menuUnderBuyLife() const { return gameState == kState_Game
 
 void ScreenGameplay::offerLife() {
     slideGoldCounterIn();
-    menuUnderBuyLife()->setEnabled(false);
+    setCovered(menuUnderBuyLife(), true);
     popIn(boardBuyLife);
 }
 
@@ -39,7 +39,7 @@ void ScreenGameplay::selectItemBoardBuyLife(Node* sender) {
     boardBuyLife->setVisible(false);
     if (sender->tag() == kTagClose) {
         playClick();
-        menuUnderBuyLife()->setEnabled(true);
+        setCovered(menuUnderBuyLife(), false);
         slideGoldCounterOut();
         variableUtility.jellyTick = 0;
         return;

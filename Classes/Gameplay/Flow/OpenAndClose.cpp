@@ -4,11 +4,19 @@
 
 using namespace engine;
 
+namespace {
+
+Sprite* addDim(Node* scene) {
+    const Size window = scene->size();
+    return put(scene, Sprite::fromFile("bg_smallblack_1.png"),
+               {.at = window.centre(), .scale = std::floor(window.height), .z = kLayerBoards, .visible = false});
+}
+
+}  // namespace
+
 // A board that opens over another comes later here, so that it draws on top.
 void ScreenGameplay::createBoards() {
-    overlayBoard =
-        put(this, Sprite::fromFile("bg_smallblack_1.png"),
-            {.at = winSize.centre(), .scale = std::floor(winSize.height), .z = kLayerBoards, .visible = false});
+    overlayBoard = addDim(this);
     armatureTaskboard = addAnnouncement("Taskboard", {0.5f, 0.6f}, 1, kLayerBoards);
     armatureTaskboard->setTag(kTagTaskboard);
     createTutorials();
@@ -22,6 +30,7 @@ void ScreenGameplay::createBoards() {
     createBoardOutOfBubble();
     createBoardQuitLevel();
     createBoardBuyBall();
+    overlayCoveredBoard = addDim(this);
     createBoardBuyGold();
     createBoardsBuyLife();
     createBoardNoInternet();
@@ -56,6 +65,11 @@ void ScreenGameplay::popIn(Sprite* board, Action* entrance) {
     variableUtility.jellyTick = 0;
 }
 
+void ScreenGameplay::setCovered(Menu* menu, bool covered) {
+    menu->setEnabled(!covered);
+    overlayCoveredBoard->setVisible(covered);
+}
+
 void ScreenGameplay::closeAllBoards() {
     const std::pair<Sprite*, Menu*> boards[] = {
         {boardPause, menuPause},           {boardGameOver, menuGameOver},
@@ -67,7 +81,7 @@ void ScreenGameplay::closeAllBoards() {
     for (const auto& [board, menu] : boards) {
         board->setVisible(false);
         board->stopAllActions();
-        menu->setEnabled(true);
+        setCovered(menu, false);
         // Leaving the scene cuts a wobble short.
         for (Node* button : menu->children()) {
             button->stopAllActions();
@@ -77,5 +91,6 @@ void ScreenGameplay::closeAllBoards() {
     for (Node* board : {boardGameOver, boardGameWin}) board->child(kTagCharacter)->stopAllActions();
     closeIntro();
     freezeCarriers(false);
+    showGoldOnCounter();
     slideGoldCounterOut();
 }

@@ -46,7 +46,7 @@ void ScreenGameplay::selectItemBoardOutOfBubble(Node* sender) {
         slideGoldCounterOut();
     } else {
         playBoardSound();
-        menuOutOfBubble->setEnabled(false);
+        setCovered(menuOutOfBubble, true);
         offerGold(kBuyGoldFrom_OutOfBubble);
     }
 }
