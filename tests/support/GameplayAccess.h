@@ -31,6 +31,7 @@ struct GameplayAccess {
     engine::Sprite* const spriteBackground = scene.spriteBackground;
     engine::Sprite* const boardTutorial = scene.boardTutorial;
     engine::Sprite* const boardTutorialMission = scene.boardTutorialMission;
+    const engine::Label* const labelRemainBall = scene.labelRemainBall;
     const std::array<Ball*, 20>& arrayGuideBall = scene.arrayGuideBall;
     const std::array<Ball*, ScreenGameplay::kFallingPoolSize>& poolBallFalling = scene.poolBallFalling;
 

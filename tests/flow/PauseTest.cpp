@@ -1,0 +1,104 @@
+#include "tests/flow/Attempt.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(Pause, TheButtonAndTheBackKeyStopTheClockUntilPlayIsResumed) {
+    Attempt play{{.mission = kMission_Timer, .seconds = 47}};
+    play.press(kTagPause);
+    EXPECT_EQ(play.boards(), Boards{"pause"});
+    EXPECT_TRUE(play.isDimmed());
+    play.wait(5);
+    EXPECT_FALSE(play.canShoot());
+    EXPECT_TRUE(play.showsText("47"));
+    play.pressBack();
+    EXPECT_TRUE(play.isInPlay());
+
+    play.pressBack();
+    EXPECT_EQ(play.boards(), Boards{"pause"});
+    play.press(kTagPauseClose);
+    EXPECT_TRUE(play.isInPlay());
+    EXPECT_TRUE(play.waitUntil([&] { return play.showsText("45"); }, 2.1f));
+    EXPECT_EQ(play.host->count("displayInterstitial(false)"), 2);
+    EXPECT_EQ(play.host->count("logCustomEvent(PauseGame_World)"), 1);
+}
+
+TEST(Pause, TheSwitchesActAtOnceAndAreStored) {
+    Attempt play{{.mission = kMission_Dragon}};
+    play.press(kTagPause);
+    play.press(kTagMusic);
+    play.press(kTagSound);
+    EXPECT_EQ(play.audio->music, "");
+    EXPECT_EQ(stored("music") + stored("sound"), 0);
+
+    play.audio->played.clear();
+    play.pressBack();
+    play.pressBack();
+    EXPECT_TRUE(play.shown("btn_nomusic_normal.png") && play.shown("btn_nosound_normal.png"));
+    play.press(kTagMusic);
+    play.press(kTagSound);
+    EXPECT_TRUE(play.shown("btn_music_normal.png") && play.shown("btn_sound_normal.png"));
+    EXPECT_EQ(play.audio->music, "sound/music_bg_gameplay2.mp3");
+    EXPECT_EQ(play.audio->played.size(), 0u);
+    EXPECT_EQ(stored("music") + stored("sound"), 2);
+}
+
+TEST(Pause, RetryCostsALife) {
+    Attempt play{{.lives = 2}};
+    play.miss();
+    play.press(kTagPause);
+    play.press(kTagRetryPause);
+    EXPECT_EQ(stored("life"), 1);
+    EXPECT_TRUE(play.startsAfresh());
+}
+
+TEST(Pause, QuittingAsksFirstAndCostsALife) {
+    for (const MISSION mission : {kMission_ClearOnTop, kMission_Endless}) {
+        Attempt play{{.mission = mission, .lives = 3}};
+        play.press(kTagPause);
+        play.press(kTagHomePause);
+        play.pressBack();
+        EXPECT_EQ(play.boards(), Boards{"quit_level"});
+        play.press(kTagClose);
+        EXPECT_EQ(play.boards(), Boards{"pause"});
+        EXPECT_EQ(stored("life"), 3);
+
+        play.press(kTagHomePause);
+        play.press(kTagOk);
+        EXPECT_EQ(stored("life"), 2);
+        EXPECT_TRUE(play.isOnMap());
+        EXPECT_EQ(play.button(kTagHighscore) != nullptr, mission == kMission_Endless);
+
+        play.enterLevel();
+        EXPECT_TRUE(play.startsAfresh());
+    }
+}
+
+TEST(Pause, NothingResumesPlayUnderTheBuyLifeBoardOrOneItLedTo) {
+    struct Case {
+        int gold;
+        bool online;
+        const char* ledTo;
+    };
+    for (const Case& test : {Case{2, true, "buy_successful"}, {1, true, "buy_gold"}, {1, false, "no_internet"}}) {
+        Attempt play{{.gold = test.gold, .lives = 1}};
+        play.host->online = test.online;
+        const auto expectHeldUnder = [&](const char* board) {
+            play.pressBack();
+            for (const int tag : {kTagPauseClose, kTagRetryPause, kTagHomePause, kTagMusic, kTagSound}) {
+                EXPECT_FALSE(play.button(tag)) << tag;
+            }
+            EXPECT_EQ(play.boards(), (Boards{"pause", board}));
+        };
+        play.press(kTagPause);
+        play.press(kTagRetryPause);
+        expectHeldUnder("buy_life");
+        play.press(kTagClose);
+        play.press(kTagRetryPause);
+        play.press(kTagBuy);
+        expectHeldUnder(test.ledTo);
+    }
+}
+
+}  // namespace
