@@ -21,9 +21,9 @@ def _result_y(share):
 
 def _level_plaque(y):
     cords = line(f"M-44 {y - 60}V{y - 14}M44 {y - 60}V{y - 14}", "#8a4f22", 4)
-    nails = "".join(oval(x, y, 3.6, 3.6, shaded("gold"), "#5a2a10", 1.2) for x in (-62, 62))
-    return (cords + box(-74, y - 17, 148, 42, 16, "#6b341040", "none") + box(-74, y - 21, 148, 42, 16, WOOD)
-            + line(f"M-58 {y - 16}H58", "#ffd9a099", 2) + nails)
+    nails = "".join(oval(x, y, 3.6, 3.6, shaded("gold"), "#5a2a10", 1.2) for x in (-78, 78))
+    return (cords + box(-90, y - 17, 180, 42, 16, "#6b341040", "none") + box(-90, y - 21, 180, 42, 16, WOOD)
+            + line(f"M-74 {y - 16}H74", "#ffd9a099", 2) + nails)
 
 
 def _confetti():

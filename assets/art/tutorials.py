@@ -102,9 +102,9 @@ def aiming_arc():
     heads = "".join(at(*polar(FINGER_REACH, side * (swing + 3)), arrowhead(23), turn=side * (swing + 93))
                     for side in (-1, 1))
     return (at(0, foot, line(path, INK, 13) + line(path, GOLD, 7) + heads)
-            + text(0, -38, "Drag to aim, let go to shoot", 27))
+            + box(-204, -68, 408, 44, 22, INK + "c8", "none") + text(0, -38, "Drag to aim, let go to shoot", 27))
 
 
 TOUCH = oval(0, 0, 17, 17, radial((.4, "#ffffff30"), (1, "#ffffffb0")), WHITE, 2)
-frame(SHEET, "tutorial_line.png", 420, 160, aiming_arc(), density=1.5)
+frame(SHEET, "tutorial_line.png", 420, 160, aiming_arc(), density=1.25)
 frame(SHEET, "tutorial_hand.png", 136, HAND_HEIGHT, at(0, -FINGER_REACH, TOUCH + at(0, -2, hand(), .95)), BOTTOM, 1.5)

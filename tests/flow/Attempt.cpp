@@ -9,14 +9,14 @@ namespace {
 constexpr Vec2 kStraightUp{288, 600}, kAtTheBlackBalls{490, 900};
 
 std::string levelFile(const AttemptOptions& options) {
-    const std::string captives = options.mission == kMission_Dragon         ? "NHETW"
-                                 : options.mission == kMission_RescueAnimal ? "AA..."
-                                                                            : ".....";
-    return level({"11111111111", captives + "..KKK"}, {.mission = options.mission,
-                                                       .shots = 2,
-                                                       .maxScore = options.maxScore,
-                                                       .animals = 2,
-                                                       .seconds = options.seconds});
+    const std::string captives = options.mission == kMission_Dragon         ? "NHET..W"
+                                 : options.mission == kMission_RescueAnimal ? "AA....."
+                                                                            : ".......";
+    return level({"11111111111", captives + "KKK"}, {.mission = options.mission,
+                                                     .shots = 2,
+                                                     .maxScore = options.maxScore,
+                                                     .animals = 2,
+                                                     .seconds = options.seconds});
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void ScreenGameplay::createTutorials() {
     tutorialHand->setPosition(winSize.centre() - tutorialHand->size().at(0, 0.9f));
 
     boardTutorial = addBoard(this, "board_tutorial.png", kLayerBoards);
-    boardTutorial->setScale(winSize.height / 1024);
+    boardTutorial->setScale(std::min(winSize.height / kDesignHeight, winSize.width / boardTutorial->size().width));
 
     boardTutorialMission = addBoard(this, kTutorialPictures.begin()->second, kLayerBoards);
     menuTutorial = boardTutorialMission->addChild(make<Menu>());

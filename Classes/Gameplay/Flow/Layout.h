@@ -14,6 +14,7 @@ enum GameplayLayer { kLayerBackdrop, kLayerField, kLayerTopBar, kLayerHud, kLaye
 inline constexpr engine::Vec2 kTopMiddle{0.5f, 1}, kBottomMiddle{0.5f, 0}, kLeftMiddle{0, 0.5f}, kRightMiddle{1, 0.5f};
 inline constexpr engine::Vec2 kMiddle{0.5f, 0.5f};
 
+inline constexpr float kDesignHeight = 1024;
 // The top edge of the holes' board, and of the cover that lies over it.
 inline constexpr float kHoleBoardTop = 168.7f;
 

@@ -16,8 +16,6 @@ using namespace engine;
 namespace {
 
 constexpr float kShooterY = 227;
-// The swap button and the power bar stand on the ground with the gun, so they do not follow the window's height.
-constexpr float kDesignHeight = 1024;
 
 void registerArt() {
     for (const char* sheet : {"bg_1", "bg_2", "board_tutorial", "effect", "dragonfly_1", "dragonfly_2"}) {
@@ -74,6 +72,7 @@ void ScreenGameplay::createBackdrop() {
         putPicture(this, "bg_smallblack.png", {.at = winSize.centre(), .scale = winSize.height, .visible = false});
 }
 
+// The swap button and the power bar stand on the ground with the gun, so they do not follow the window's height.
 void ScreenGameplay::createShooterStand() {
     const float middle = winSize.width / 2;
     armatureChangeBall = putAnimation(
