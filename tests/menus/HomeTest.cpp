@@ -183,3 +183,14 @@ TEST(Pages, ATapOnAGameOpensItsStorePageAndADragOnlyScrolls) {
         EXPECT_TRUE(game.arrivesAt<ScreenStart>());
     }
 }
+
+TEST(Promotion, HomeAndMapEachAskForItButOnlyOnline) {
+    for (bool online : {true, false}) {
+        Menus game;
+        game.host->online = online;
+        AdsMoreGame::getInstance()->setServer("");
+        game.openWorld();
+        game.wait(1);
+        EXPECT_EQ(std::ranges::count(game.logLines, "onRequestDataAdsDone"), online ? 2 : 0);
+    }
+}
