@@ -6,23 +6,17 @@
 #include "Classes/Core/NodeTags.h"
 #include "Classes/Menus/ScreenChooseLevel.h"
 #include "Classes/Menus/ScreenStart.h"
-#include "tests/support/Device.h"
+#include "tests/support/Player.h"
 
 inline constexpr engine::Size kScreenShapes[] = {{576, 1024}, {1080, 2400}, {768, 1024}};
 
 inline MyDataUser& record() { return *MyDataUser::getInstance(); }
 
-// A device in the hands of a player who finds his way about the menus. Any warning fails the test.
-class Menus : public Device {
+// A player with short cuts into the menus. Any warning fails the test.
+class Menus : public Player {
 public:
-    using Device::Device;
+    using Player::Player;
     ~Menus() { EXPECT_THAT(warnings, testing::IsEmpty()); }
-
-    // Waits out the change of scene, and says whether it led to a T.
-    template <class T>
-    bool arrivesAt() {
-        return waitUntil([this] { return layer<T>() && !engine::stage().isChangingScene(); }, 10);
-    }
 
     void openHome() {
         if (!engine::stage().scene()) launchWithoutMenus();
@@ -33,35 +27,6 @@ public:
     void openWorld() { openMap(false, true); }
     void openEndless() { openMap(false, false); }
     void openWorldByNext() { openMap(true, true); }
-
-    // As a win leaves the record: this level is unlocked, and the fox is still at the one before.
-    void unlock(int level) {
-        record().setLevelCompleted(level);
-        record().setPosMCAtLevel(level - 1);
-    }
-
-    // Waits until that button can be pressed, as it does not while a sub-menu unfolds.
-    void pressWhenShown(int tag) {
-        waitUntil([&] { return button(tag); }, 5);
-        press(tag);
-    }
-
-    engine::ScrollView* scrollView() const {
-        for (engine::Node* node : shownNodes()) {
-            if (auto* view = dynamic_cast<engine::ScrollView*>(node)) return view;
-        }
-        return nullptr;
-    }
-
-    // Level numbers are also the tags of other buttons, so this looks on the map alone.
-    engine::Button* levelButton(int level) const {
-        for (engine::Node* node : scrollView()->content()->children()) {
-            if (dynamic_cast<engine::Menu*>(node)) return node->child<engine::Button>(level);
-        }
-        return nullptr;
-    }
-
-    engine::Sprite* fox() const { return scrollView()->content()->child<engine::Sprite>(kTagCharacter); }
 
     // The picture of each board that is open, without "board_" and ".png"; empty when none is.
     std::string openBoards() const {
