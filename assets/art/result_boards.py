@@ -21,9 +21,9 @@ def _result_y(share):
 
 def _level_plaque(y):
     cords = line(f"M-44 {y - 60}V{y - 14}M44 {y - 60}V{y - 14}", "#8a4f22", 4)
-    nails = "".join(oval(x, y, 3.6, 3.6, shaded("gold"), "#5a2a10", 1.2) for x in (-78, 78))
-    return (cords + box(-90, y - 17, 180, 42, 16, "#6b341040", "none") + box(-90, y - 21, 180, 42, 16, WOOD)
-            + line(f"M-74 {y - 16}H74", "#ffd9a099", 2) + nails)
+    nails = "".join(oval(x, y, 3.6, 3.6, shaded("gold"), "#5a2a10", 1.2) for x in (-109, 109))
+    return (cords + box(-120, y - 17, 240, 42, 16, "#6b341040", "none") + box(-120, y - 21, 240, 42, 16, WOOD)
+            + line(f"M-104 {y - 16}H104", "#ffd9a099", 2) + nails)
 
 
 def _confetti():
@@ -56,7 +56,7 @@ def _game_over():
     dusk = box(-260, -60, 520, 270, 0, linear("#8f82d800", "#8f82d866"), "none")
     paper = (dusk + meadow(180, "#8fd0a0", "#3f8f78", "#b4b8d8") + _level_plaque(_result_y(.82))
              + well(0, -62, 330, 192, 28) + at(-148, 80, _rain_cloud(), .74) + at(150, 72, _rain_cloud(), .6)
-             + at(138, -212, _lost_life(), .5))
+             + at(156, -212, _lost_life(), .46))
     return board(RESULT_WIDTH, RESULT_HEIGHT, "Game over", "purple", paper)
 
 

@@ -32,7 +32,7 @@ def multiplier(times):
 
 
 MISSIONS = {"clearontop": at(0, 0, keepsakes.plume(), .98), "timer": at(0, 0, keepsakes.stopwatch(), .9),
-            "dragon": at(0, 0, dragon_part("head"), 1.12), "rescueanimal": at(0, 0, hatchling("Green"), .58)}
+            "dragon": at(0, 0, dragon_part("head"), 1.12), "rescueanimal": at(2, 0, hatchling("Green"), .54)}
 
 frame(SHEET, "board_red_top.png", 576, 64, banner(), TOP_LEFT, 1.5)
 frame(SHEET, "progress_bar_ontop.png", 196, 28,

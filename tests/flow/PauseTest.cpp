@@ -44,6 +44,35 @@ TEST(Pause, TheSwitchesActAtOnceAndAreStored) {
     EXPECT_EQ(stored("music") + stored("sound"), 2);
 }
 
+TEST(Pause, TheMultipliersSoundFollowsTheSwitchAndDoesNotOutliveTheLevel) {
+    Attempt play;
+    play->startMultiplier();
+    play.press(kTagPause);
+    for (const size_t loops : {0, 1}) {
+        play.press(kTagSound);
+        EXPECT_EQ(play.audio->loops.size(), loops);
+    }
+    play.press(kTagHomePause);
+    EXPECT_EQ(play.audio->loops.size(), 0u);
+
+    // As a blast that goes off behind the board would.
+    play->startMultiplier();
+    play.press(kTagOk);
+    EXPECT_EQ(play.audio->loops.size(), 0u);
+}
+
+TEST(Pause, AMissionFulfilledBehindTheBoardIsWonOnResumingWithTheHudOff) {
+    Attempt play{{.maxScore = 100}};
+    play.fulfilMission();
+    ASSERT_TRUE(play.waitUntil([&] { return play->isBursting(); }));
+    play.press(kTagPause);
+    play.wait(15);
+    EXPECT_EQ(play.boards(), Boards{"pause"});
+    play.press(kTagPauseClose);
+    EXPECT_FALSE(play.button(kTagPause));
+    EXPECT_TRUE(play.waitForBoard("gamewin"));
+}
+
 TEST(Pause, RetryCostsALife) {
     Attempt play{{.lives = 2}};
     play.miss();

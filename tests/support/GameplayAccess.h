@@ -48,5 +48,6 @@ struct GameplayAccess {
 
     // Short cuts to a state that would take long to play.
     void increaseScore(int points) const { scene.increaseScore(points, false); }
+    void startMultiplier() const { scene.doubleFourEightTimeScore(kScore_X2); }
     void resetLevel() const { scene.resetLevel(); }
 };
