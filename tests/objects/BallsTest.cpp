@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "Classes/Effects/LayerObjectsAboveMapBall.h"
 #include "Classes/Effects/LayerObjectsUnderMapBall.h"
 #include "tests/support/Game.h"
@@ -75,6 +77,13 @@ TEST(Balls, EachKindBurstsInItsOwnWay) {
         }
         return std::string();
     };
+    // The gold counter waits beside the screen with a 10 of its own.
+    const auto pointsOnBall = [&] {
+        return std::ranges::any_of(game.shownNodes(), [&](Node* node) {
+            auto* label = dynamic_cast<Label*>(node);
+            return label && label->text() == "10" && (label->worldPosition() - game.pointOf({0, 0})).length() < 100;
+        });
+    };
     Ball* ball = game->ballAt({0, 0});
     for (const auto& [kind, withScore, left, movement] : cases) {
         SCOPED_TRACE(kind);
@@ -83,7 +92,7 @@ TEST(Balls, EachKindBurstsInItsOwnWay) {
         ball->explosion(withScore);
         EXPECT_EQ(ball->getType(), left);
         EXPECT_EQ(burstOnScreen(), movement);
-        EXPECT_EQ(game.showsText("10"), isPlainColor(kind) && withScore);
+        EXPECT_EQ(pointsOnBall(), isPlainColor(kind) && withScore);
         EXPECT_EQ(Ball::_haveBallTransparentExplosion, kind == kBall_Transparent);
         game.wait(2);
     }
