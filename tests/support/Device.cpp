@@ -1,6 +1,8 @@
 #include "tests/support/Device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <cmath>
 #include <ranges>
@@ -35,6 +37,19 @@ T* topmost(const std::vector<Node*>& nodes, Test test) {
     return nullptr;
 }
 
+// The GL driver is unloaded when the window closes, and the leak checker would then take whatever the driver keeps
+// for its lifetime as lost. Pinning every library that is loaded keeps those allocations in sight.
+void keepLibrariesLoaded() {
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (*info->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+
 int stepsIn(float seconds) { return static_cast<int>(std::lround(seconds / stage().stepInterval())); }
 
 }  // namespace
@@ -52,6 +67,7 @@ Device::Device(const DeviceOptions& options)
     if (options.pixels) {
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
         openWindow({"Vossary", app.contextAttributes(), options.frame, false});
+        keepLibrariesLoaded();
     } else {
         platform().display = std::make_unique<Display>(options.frame);
     }
