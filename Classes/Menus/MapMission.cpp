@@ -13,6 +13,7 @@ using namespace engine;
 
 namespace {
 constexpr int kTagLevelNumber = 44;
+constexpr int kMostStars = 3;
 constexpr std::array<Vec2, 3> kStarPlaces{{{0.22f, 0.75f}, {0.5f, 0.79f}, {0.78f, 0.75f}}};
 }  // namespace
 
@@ -20,8 +21,9 @@ void ScreenChooseLevel::createMissionBoard() {
     _boardMission = addBoard(this, "board_map_mission1.png", kDepthBoards);
     addAt(_boardMission, make<BitmapLabel>("bmfont/bmfont_05.fnt", "L 1"), {0.5f, 0.985f}, 1)->setTag(kTagLevelNumber);
     for (int i = 0; i < std::ssize(kStarPlaces); ++i) {
-        addAt(_boardMission, make<Sprite>(format("star_mission%i.png", i + 1)), kStarPlaces[i], 1)
-            ->setTag(kTagStar1 + i);
+        Sprite* star = addAt(_boardMission, make<Sprite>(format("star_mission%i.png", i + 1)), kStarPlaces[i], 1);
+        star->setTag(kTagStar1 + i);
+        star->setVisible(false);
     }
     const auto select = [this](Button* sender) { selectItemBoardMission(sender); };
     _menuMission = addMenu(
@@ -40,8 +42,9 @@ void ScreenChooseLevel::showBoardMission(int level) {
     _boardMission->setFrame(format("board_map_mission%i.png", entryOf(level).mission));
     _boardMission->setTag(level);
     _boardMission->child<Label>(kTagLevelNumber)->setText(format("L%i", level));
-    for (int i = 0; i < std::ssize(kStarPlaces); ++i) {
-        _boardMission->child(kTagStar1 + i)->setVisible(i < _rateStars[level - 1]);
+    // A count that no win can store says nothing, so the stars stay as they were.
+    if (const int stars = _rateStars[level - 1]; stars >= 0 && stars <= kMostStars) {
+        for (int i = 0; i < std::ssize(kStarPlaces); ++i) _boardMission->child(kTagStar1 + i)->setVisible(i < stars);
     }
     openBoard(_boardMission);
 }

@@ -67,6 +67,16 @@ TEST(Map, ButtonsAndTheMissionBoardShowEachLevelsMissionAndStars) {
     EXPECT_FALSE(game.showsText("6"));
 }
 
+// The fox brings the only board that can open for a level whose button such a count locks.
+TEST(Map, AStarCountThatNoWinStoresShowsNoStarsOnTheMissionBoard) {
+    Menus game;
+    game.unlock(5);
+    record().setRateStar(MyDataUser::rateStarKey(5), 9);
+    game.openWorldByNext();
+    ASSERT_TRUE(game.waitUntil([&] { return game.offersLevel(5); }, 6));
+    for (int star = 1; star <= 3; ++star) EXPECT_EQ(game.shown(format("star_mission%i.png", star)), nullptr);
+}
+
 TEST(Map, ADragFromALevelButtonScrollsAndGlidesOnWithoutOpeningIt) {
     Menus game;
     record().setLevelCompleted(30);
