@@ -37,7 +37,7 @@ void ScreenGameplay::createTutorials() {
     boardTutorialMission = addBoard(this, kTutorialPictures.begin()->second, kLayerBoards);
     menuTutorial = boardTutorialMission->addChild(make<Menu>());
     put(menuTutorial, makeButton({"btn_close"}, kTagClose, handledBy(this, &ScreenGameplay::selectItemBoardTutorial)),
-        {.at = boardTutorialMission->size().at(1, 1) - Vec2{5, 5}, .scale = 0.6f});
+        {.at = boardTutorialMission->size().at(1, 1) - Vec2{5, 5}, .scale = 0.5f});
 }
 
 void ScreenGameplay::actMissionDone(Node* banner) {
