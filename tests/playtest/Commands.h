@@ -6,3 +6,4 @@
 bool runLevels(Arguments& arguments);
 bool runWinnable(Arguments& arguments);
 bool runTour(Arguments& arguments);
+bool runCampaign(Arguments& arguments);
