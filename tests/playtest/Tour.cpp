@@ -332,7 +332,7 @@ private:
         for (const auto& [mission, level] : firstOfMission) {
             startLevel(level);
             Bot bot(player, level);
-            shoot(bot, 6);
+            shoot(bot, 3);
             snap(format("play-%s", kMissionNames[mission]));
         }
 
