@@ -392,7 +392,7 @@ private:
         snap("board-out-of-bubble");
         player.press(kTagClose);
         expect(player.waitUntil([&] { return player.button(kTagRetryGameOver); }, 10), "no game over");
-        player.wait(kPopInTime);
+        player.wait(2 * kPopInTime);  // and the gold counter has gone
         snap("board-game-over");
 
         for (int seed = 1;; ++seed) {
