@@ -16,6 +16,10 @@ constexpr Command kCommands[] = {
      "The bot plays levels; prints CSV, a line for each level or for --each run. Level 0 is endless play.", runLevels},
     {"winnable", "[--tries N] [--seed S] [--jobs N] [FIRST [LAST]]",
      "The bot plays each level, seed after seed, until it has won it.", runWinnable},
+    {"tour", "[--frame WxH] DIR", "Saves a picture of every scene, board, lesson and mission into DIR.", runTour},
+    {"campaign", "[--seed S]",
+     "The bot plays one new record from the first launch to the win of the last level, through the menus.",
+     runCampaign},
 };
 
 constexpr int kBadUsage = 2;

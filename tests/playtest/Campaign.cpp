@@ -1,0 +1,222 @@
+// Plays the whole world on one record, as a player would: from the first launch through the menus to the win of the
+// last level, retrying what is lost and waiting for lives when they run out. It checks what the record holds at every
+// step against what was won.
+
+#include <array>
+#include <cstdio>
+
+#include "Classes/Core/MyDataUser.h"
+#include "Classes/Core/NodeTags.h"
+#include "Classes/Menus/LevelMapEntry.h"
+#include "Classes/Menus/ScreenChooseLevel.h"
+#include "Classes/Menus/ScreenStart.h"
+#include "tests/playtest/Bot.h"
+#include "tests/playtest/Commands.h"
+#include "tests/support/GameplayAccess.h"
+#include "tests/support/Player.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kMostAttempts = 40;  // at one level; the bot wins each well within that
+constexpr int kSecondsPerLife = 30 * 60;
+constexpr std::array<int, 5> kFirstTools{3, 1, 1, 1, 1}, kRewardTools{3, 1, 1, 1, 1};
+constexpr int kRewardEvery = 10;
+
+MyDataUser& record() { return *MyDataUser::getInstance(); }
+
+// As the next launch would read it.
+int stored(const std::string& key) { return record().GetDataInt(key); }
+
+// In the order of the bottom bar.
+std::array<int, 5> storedTools() {
+    return {stored("numberToolHammer"), stored("numberToolBallSpecicalStar"), stored("numberToolBallExploreRow"),
+            stored("numberToolBallBomb"), stored("numberToolBallChangeColor")};
+}
+
+struct Totals {
+    int attempts = 0, losses = 0, waits = 0, rewards = 0;
+    int stars = 0;
+    double minutesWaited = 0, minutesPlayed = 0;
+};
+
+class Campaign {
+public:
+    explicit Campaign(uint64_t seed) : seed(seed), player({.seed = seed, .dataFolder = data.path}) {}
+
+    Totals run() {
+        launch();
+        arrive<ScreenChooseLevel>("the map");
+        player.tap(levelButton(1));
+        for (int level = 1; level <= kLevelCount; ++level) playToWin(level);
+        checkRecord();
+        expect(player.warnings.empty(), player.warnings.empty() ? "" : player.warnings.front());
+        return totals;
+    }
+
+private:
+    void expect(bool condition, const std::string& what) {
+        if (!condition) throw std::runtime_error(format("at level %i: %s", level, what.c_str()));
+    }
+
+    template <class Scene>
+    void arrive(const char* name) {
+        expect(player.arrivesAt<Scene>(), std::string("there is no way to ") + name);
+    }
+
+    void pressWhenShown(int tag) {
+        expect(player.waitUntil([&] { return player.button(tag); }, 30), format("button %i never comes", tag));
+        player.press(tag);
+    }
+
+    Button* levelButton(int number) {
+        Button* button = player.levelButton(number);
+        expect(button && button->isReachable(), format("the button of level %i is out of reach", number));
+        return button;
+    }
+
+    void launch() {
+        player.launch();
+        expect(stored("levelCompleted") == 1 && storedTools() == kFirstTools, "the first record is not as seeded");
+        arrive<ScreenStart>("the home menu");
+        player.press(kTagMenuStart);
+        pressWhenShown(kTagModeWorld);
+    }
+
+    GameplayAccess play() const { return GameplayAccess(*player.layer<ScreenGameplay>()); }
+
+    // From the map, with the mission board of this level open or about to be.
+    void playToWin(int number) {
+        level = number;
+        for (int attempt = 1;; ++attempt) {
+            expect(attempt <= kMostAttempts, "the bot cannot win it");
+            if (attempt == 1 || player.layer<ScreenChooseLevel>()) startFromMap();
+            ++totals.attempts;
+            livesBefore = stored("life");
+            const double startedAt = player.clock->now;
+            // The first go at a level is made in haste, so that lives run out as they do for most players.
+            const Bot::Style style = attempt == 1 ? Bot::Style::Careless : Bot::Style::Careful;
+            const GAMEPLAY_STATE end = Bot(player, seed << 32 | (level << 8) | attempt, style).play();
+            totals.minutesPlayed += (player.clock->now - startedAt) / 60;
+            if (end == kState_GameWin) return takeWin();
+            takeLoss();
+        }
+    }
+
+    void startFromMap() {
+        arrive<ScreenChooseLevel>("the map");
+        // Not by its play button, which has the tag of one level's button.
+        const std::string missionBoard = format("board_map_mission%i.png", table[level - 1].mission);
+        const auto boardOpens = [&] {
+            return player.waitUntil([&] { return player.shown(missionBoard) || player.shown("board_reward.png"); }, 60);
+        };
+        expect(boardOpens(), "the mission board does not open");
+        if (player.shown("board_reward.png")) {
+            takeReward();
+            expect(boardOpens(), "the mission board does not follow the reward");
+        }
+        expect(level % kRewardEvery != 0 || rewardedAt == level, "the tenth level brought no reward");
+        expect(player.showsText(format("L%i", level)), "the mission board is of another level");
+        player.press(kTagPlay);
+        arrive<ScreenGameplay>("the level");
+        expect(play().level == level, format("level %i began instead", play().level));
+    }
+
+    void takeReward() {
+        expect(level % kRewardEvery == 0 && rewardedAt != level, "a reward came out of turn");
+        rewardedAt = level;
+        ++totals.rewards;
+        std::array<int, 5> expected = kFirstTools;
+        for (size_t i = 0; i < expected.size(); ++i) expected[i] += totals.rewards * kRewardTools[i];
+        expect(storedTools() == expected, "the reward did not add its tools to the record");
+        pressWhenShown(kTagClose);
+    }
+
+    // The stars that the win board shows, against those that the score earned.
+    int starsOnWinBoard() const {
+        int shown = 0;
+        for (int star = 1; star <= 3; ++star) shown += player.shown(format("star_win_%i.png", star)) != nullptr;
+        return shown;
+    }
+
+    int starsForScore() const {
+        const GameplayAccess view = play();
+        int stars = 0;
+        for (int percent : {20, 50, 100}) stars += view.score * 100 >= view.maxScore * percent;
+        return std::max(1, stars);
+    }
+
+    // The next button works once the stars have landed, so by then the board shows them all.
+    void takeWin() {
+        expect(player.waitUntil([&] { return player.button(kTagNextWin); }, 30), "the win board lets nobody on");
+        const int stars = won[level - 1] = starsOnWinBoard();
+        expect(stars == starsForScore(),
+               format("%i stars are shown for %i points of %i", stars, play().score, play().maxScore));
+        player.press(kTagNextWin);
+        arrive<ScreenChooseLevel>("the map after the win");
+        expect(stored("levelCompleted") == level + 1, "the next level was not unlocked");
+        expect(stored(MyDataUser::rateStarKey(level)) == stars, "the stars were not stored as shown");
+    }
+
+    void takeLoss() {
+        ++totals.losses;
+        if (play().gameState == kState_OutOfBubble) pressWhenShown(kTagClose);  // no continue
+        expect(player.waitUntil([&] { return player.button(kTagRetryGameOver); }, 60), "no game-over board");
+        expect(stored(MyDataUser::rateStarKey(level)) == 0 && stored("levelCompleted") == level,
+               "a loss changed the stars or the levels");
+        expect(stored("life") == livesBefore - 1, "a loss did not cost exactly one life");
+        if (stored("life") > 0) return player.press(kTagRetryGameOver);
+        player.press(kTagHomeGameOver);
+        arrive<ScreenChooseLevel>("the map after a loss");
+        waitForLife();
+        player.tap(levelButton(level));
+    }
+
+    // The phone is put down and picked up again a minute later, until a life has come back.
+    void waitForLife() {
+        ++totals.waits;
+        const double from = player.clock->now;
+        while (stored("life") == 0) {
+            expect(player.clock->now - from <= kSecondsPerLife + 60, "no life came back within half an hour");
+            player.clock->now += 60;
+            player.wait(1);
+        }
+        expect(stored("life") == 1, "more than one life came back");
+        totals.minutesWaited += (player.clock->now - from) / 60;
+    }
+
+    void checkRecord() {
+        expect(totals.rewards == kLevelCount / kRewardEvery, format("%i rewards were paid", totals.rewards));
+        for (int number = 1; number <= kLevelCount; ++number) {
+            totals.stars += won[number - 1];
+            const Sprite* crown = levelButton(number)->child<Sprite>(kTagLevelStars);
+            const std::string seen = crown && crown->isVisible() ? crown->frame()->name : "";
+            if (seen != format("level_star%i.png", won[number - 1])) {
+                throw std::runtime_error(
+                    format("level %i shows %s for %i stars", number, seen.c_str(), won[number - 1]));
+            }
+        }
+    }
+
+    uint64_t seed;
+    TemporaryFolder data;
+    Player player;
+    std::vector<LevelMapEntry> table = readLevelTable();
+    int level = 0, rewardedAt = 0, livesBefore = 0;
+    std::array<int, kLevelCount> won{};
+    Totals totals;
+};
+
+}  // namespace
+
+bool runCampaign(Arguments& arguments) {
+    const int seed = arguments.number("--seed", 1);
+    arguments.finish();
+    const Totals totals = Campaign(seed).run();
+    std::printf("won all %i levels with %i stars in %i attempts, %i lost\n", kLevelCount, totals.stars, totals.attempts,
+                totals.losses);
+    std::printf("%.0f minutes of play, %i waits for a life of %.0f minutes in all, %i rewards\n", totals.minutesPlayed,
+                totals.waits, totals.minutesWaited, totals.rewards);
+    return true;
+}
