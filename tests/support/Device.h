@@ -71,5 +71,6 @@ public:
     std::vector<std::string> logLines, warnings;
 
 private:
+    bool drawsPixels;
     TemporaryFolder overrides;
 };
