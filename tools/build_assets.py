@@ -15,7 +15,7 @@ sys.dont_write_bytecode = True
 from assetkit import AssetError, catalog, preview
 from assetkit.picture import digest
 
-COPIED = {"levels/level*.tmx": "level", "levels/*.tsx": "level", "tables/*.plist": "."}
+COPIED = {"levels/level*.tmx": "level", "tables/*.plist": "."}
 
 
 def parse_arguments():

@@ -23,7 +23,6 @@ public:
     // Plays a movement from its start. Throws DataError when the file has none of this name.
     void play(const std::string& movementName);
     void stopMovement() { playing = false; }
-    bool isPlaying() const { return playing; }
     std::string movementName() const;  // the one playing; empty when none is
     // The listener may play another movement or remove the armature.
     void setListener(Listener callback) { listener = std::move(callback); }

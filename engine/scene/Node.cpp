@@ -99,8 +99,6 @@ void Node::scheduleOnce(const std::string& name, float delay, std::function<void
 
 void Node::unschedule(const std::string& name) { plans().unschedule(name); }
 
-bool Node::isScheduled(const std::string& name) const { return agenda && agenda->isScheduled(name); }
-
 void Node::pause() { plans().paused = true; }
 
 void Node::resume() { plans().paused = false; }

@@ -97,7 +97,6 @@ public:
     void schedule(const std::string& name, float interval, std::function<void(float)> tick);
     void scheduleOnce(const std::string& name, float delay, std::function<void(float)> tick);
     void unschedule(const std::string& name);
-    bool isScheduled(const std::string& name) const;
     // Holds this node's own actions, timers and updates until resume().
     void pause();
     void resume();

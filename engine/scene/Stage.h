@@ -31,7 +31,6 @@ public:
 
     void suspend();
     void resume();
-    bool isSuspended() const { return suspended; }
     void requestQuit() { quitting = true; }
     bool isQuitRequested() const { return quitting; }
 

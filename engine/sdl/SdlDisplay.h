@@ -31,7 +31,6 @@ public:
     Image capture() const;
 
     SDL_Window* sdlWindow() const { return window; }
-    SDL_Renderer* sdlRenderer() const { return renderer; }
 
 private:
     [[noreturn]] void fail(const char* what);
