@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/platform/Platform.h"
 
 namespace {
 
@@ -61,6 +62,5 @@ Options parseOptions(const std::vector<std::string>& arguments) {
 
 // The folder is worked out here, as asking the engine for it would create it.
 std::string helpText() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    return engine::format(kHelp, dataHome ? dataHome : "~/.local/share");
+    return engine::format(kHelp, engine::hasUsableDataHome() ? std::getenv("XDG_DATA_HOME") : "~/.local/share");
 }

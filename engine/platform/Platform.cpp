@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/platform/Application.h"
@@ -22,12 +23,19 @@ std::string folderOfThisLibrary() {
 }
 
 std::string userDataFolder() {
+    // An empty or relative XDG_DATA_HOME is to be ignored, as if it were not set, but SDL would take it as it stands.
+    if (!hasUsableDataHome()) unsetenv("XDG_DATA_HOME");
     const std::unique_ptr<char, decltype(&SDL_free)> folder{SDL_GetPrefPath("", VOSSARY_DATA_FOLDER_NAME), SDL_free};
     if (!folder) logWarning("Progress will not be saved: %s", SDL_GetError());
     return folder ? folder.get() : "";
 }
 
 }  // namespace
+
+bool hasUsableDataHome() {
+    const char* home = std::getenv("XDG_DATA_HOME");
+    return home && *home == '/';
+}
 
 Application* Application::instance = nullptr;
 

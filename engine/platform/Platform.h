@@ -36,6 +36,8 @@ void resetPlatform();
 Audio& audio();
 WallClock& wallClock();
 const std::string& writableFolder();
+// True when XDG_DATA_HOME names an absolute folder; otherwise the user's data folder is ~/.local/share.
+bool hasUsableDataHome();
 
 // The one place where the host is called. True only when a boolean method answers true.
 bool callHost(const HostCall& call);

@@ -207,6 +207,19 @@ TEST_F(Program, ADamagedSaveIsMovedAsideAndTheGameStartsAfresh) {
     EXPECT_EQ(withRecord(&MyDataUser::getGold), 10);
 }
 
+TEST_F(Program, AnEmptyOrRelativeDataHomeMeansTheUsualFolder) {
+    for (const std::string dataHome : {"", "relative"}) {
+        SCOPED_TRACE(dataHome);
+        const std::string usual = home.path + dataHome + "home/.local/share/Vossary/";
+        start({"--help"}, {"XDG_DATA_HOME=" + dataHome, "HOME=" + home.path + dataHome + "home"});
+        EXPECT_EQ(game->wait(), 0);
+        EXPECT_THAT(game->output(), HasSubstr("~/.local/share/Vossary/"));
+        ASSERT_TRUE(startAtHome({"XDG_DATA_HOME=" + dataHome, "HOME=" + home.path + dataHome + "home"}));
+        EXPECT_EQ(terminate(), 0);
+        EXPECT_TRUE(fs::exists(usual + "progress.sqlite"));
+    }
+}
+
 TEST_F(Program, AMissingOrDamagedAssetIsNamedOnceAndProgressIsKept) {
     withRecord([](MyDataUser& record) { record.setGold(77); });
     const std::pair<std::string, std::optional<std::string>> cases[] = {
