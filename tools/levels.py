@@ -10,6 +10,8 @@ from xml.etree import ElementTree
 
 from PIL import Image, ImageColor, ImageDraw, ImageFont
 
+from assetkit.fonts import font_file
+
 FOLDER = Path(__file__).resolve().parents[1] / "assets" / "levels"
 WORLD = range(1, 101)
 COLUMNS = 11
@@ -103,8 +105,6 @@ def read_measures(path):
 
 def curve(measures, width=1400, height=640):
     """Each level's share of wins and of three-star wins, with the mean of each block of twenty and the goals."""
-    from assetkit.fonts import font_file
-
     left, right, top, bottom = 70, 20, 50, 70
     plot_width, plot_height = width - left - right, height - top - bottom
     step = plot_width / len(WORLD)
