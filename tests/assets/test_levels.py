@@ -210,6 +210,21 @@ class LevelTest(unittest.TestCase):
                 levels.retune(1, {"maxscore": 456, "timer": 60}, folder)
             self.assertEqual(levels.read(1, folder), expected)
 
+    def test_the_curve_draws_the_bots_summary_to_scale(self):
+        header = "level,mission,runs,wins,three_stars,median_score,median_shots_left\n"
+
+        def top_bars(wins):
+            with tempfile.TemporaryDirectory() as name:
+                summary = Path(name) / "levels.csv"
+                summary.write_text(header + f"1,1,4,{wins},0,2000,3\n")
+                picture = levels.curve(levels.read_measures(summary))
+            colour = tuple(int(levels.MISSION_COLOURS["top"][i:i + 2], 16) for i in (1, 3, 5))
+            return sum(count for count, found in picture.getcolors(1 << 20) if found == colour)
+
+        legend = top_bars(0)
+        self.assertGreater(top_bars(2) - legend, 0)
+        self.assertAlmostEqual((top_bars(4) - legend) / (top_bars(2) - legend), 2, delta=0.1)
+
 
 if __name__ == "__main__":
     if len(sys.argv) < 2:
