@@ -16,6 +16,8 @@ constexpr Command kCommands[] = {
      "The bot plays levels; prints CSV, a line for each level or for --each run. Level 0 is endless play.", runLevels},
     {"winnable", "[--tries N] [--seed S] [--jobs N] [FIRST [LAST]]",
      "The bot plays each level, seed after seed, until it has won it.", runWinnable},
+    {"bench", "[--rounds N] [--trips N]",
+     "Times the game against what it stands on, and weighs its memory; prints a name and a figure a line.", runBench},
 };
 
 constexpr int kBadUsage = 2;
