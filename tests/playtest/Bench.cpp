@@ -58,12 +58,15 @@ void showFrame(const DrawList& list) {
     finishDrawing(window().sdlRenderer());
 }
 
-// A step of the game and the picture that it leaves, as the desktop loop takes them; in milliseconds.
+// The game's own work on a frame, in milliseconds: its step and its draw list, but not what software GL then takes
+// to draw it, which depends on the machine alone. The frame is drawn all the same.
 double timedFrame(Device& device) {
     const auto start = Clock::now();
     device.step();
-    showFrame(stage().buildDrawList());
-    return millisecondsSince(start);
+    const DrawList& list = stage().buildDrawList();
+    const double milliseconds = millisecondsSince(start);
+    showFrame(list);
+    return milliseconds;
 }
 
 // In megabytes, from the kernel's account of this process.
@@ -223,6 +226,7 @@ public:
     Traveller() : Player(DeviceOptions{.frame = kFrame, .pixels = true}) {}
 
     // Unwatched, a step is drawn only as it comes to a new scene, which is enough to bring its pictures to the screen.
+    // Watched, each is drawn, and `watch` is told what it cost.
     void frame() {
         if (!watch) return step();
         watch(timedFrame(*this));
@@ -282,10 +286,10 @@ public:
         leaveLevel();
     }
 
-    std::function<void(double)> watch;  // told what each step and its drawing cost, in milliseconds
+    std::function<void(double)> watch;
 };
 
-// The heaviest frame from the press on the play button to the start of play, of levels after the first.
+// The heaviest frame from the press on the play button to the start of play, of levels after the first, in 60ths.
 std::string measureLevelStarts(int starts) {
     Traveller player;
     player.unlock(20);
@@ -386,8 +390,9 @@ bool runBench(Arguments& arguments) {
     const int rounds = arguments.number("--rounds", 7, 1), trips = arguments.number("--trips", 200, 11);
     arguments.finish();
 
-    // One process at a time, so that nothing else runs while one is timed; and each of them fresh from this one,
-    // which has not touched the screen.
+    // As the desktop program runs it. One process at a time, so that nothing else runs while one is timed; and each
+    // of them fresh from this one, which has not touched the screen.
+    returnLargeBlocksToTheSystem();
     Arguments oneByOne({"--jobs", "1"});
     Runner runner(oneByOne);
     std::vector<Runner::Job> jobs = {
