@@ -1,5 +1,3 @@
-#include <malloc.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -16,15 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr int kExitUsage = 2;
-constexpr int kLargeBlockBytes = 256 << 10;
-
-// Left alone, the allocator learns from the first decoded sheet to keep blocks of that size, and the memory of every
-// picture stays with the process long after its upload.
-void returnLargeBlocksToTheSystem() {
-#ifdef M_MMAP_THRESHOLD
-    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
-#endif
-}
 
 void logWarningsOnly() {
     platform().log = [write = platform().log](LogLevel level, const std::string& line) {

@@ -55,6 +55,8 @@ ScreenSflash::ScreenSflash() : winSize(stage().size()), numberOfSprite(std::size
 void ScreenSflash::setKey() { setSheetKey(); }
 
 void ScreenSflash::createScreen() {
+    // The first frame waits for all three, so none waits for another.
+    textures().loadTogether({kBackground, kRay, kLogo});
     addAt(this, Sprite::fromFile(kBackground), {0.5f, 0.5f}, 0)->setScale(winSize.height / 1024);
     spriteRay = addAt(this, Sprite::fromFile(kRay), {0.5f, 0.5f}, 1);
     spriteLogo = addAt(this, Sprite::fromFile(kLogo), {0.5f, 0.5f}, 2);

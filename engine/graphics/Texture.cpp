@@ -34,6 +34,17 @@ Texture* TextureCache::load(const std::string& file) {
     return loaded.at(file);
 }
 
+void TextureCache::loadTogether(std::initializer_list<std::string> files) {
+    const bool withPixels = displayShowsPixels();
+    std::vector<std::pair<std::string, std::future<Image>>> decoding;
+    for (const std::string& file : files) {
+        if (contains(file)) continue;
+        decoding.emplace_back(file, std::async(withPixels ? std::launch::async : std::launch::deferred, readImage, file,
+                                               findFile(file), key, withPixels));
+    }
+    for (auto& [file, image] : decoding) loaded.emplace(file, make<Texture>(image.get()));
+}
+
 void TextureCache::loadAsync(const std::string& file, std::function<void(Texture*)> done) {
     if (contains(file)) return done(loaded.at(file));
     requests.push_back({file, std::move(done)});

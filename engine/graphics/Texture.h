@@ -33,6 +33,8 @@ public:
 
     // Throws DataError when the file is missing or damaged.
     Texture* load(const std::string& file);
+    // As load() for each, but decoded side by side, each on a thread of its own.
+    void loadTogether(std::initializer_list<std::string> files);
     // Decodes on another thread. `done` runs once, in a later step, with null when the file cannot be loaded; a
     // texture that is already here is reported at once.
     void loadAsync(const std::string& file, std::function<void(Texture*)> done);

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdio>
@@ -14,6 +15,8 @@
 
 namespace engine {
 namespace {
+
+constexpr int kLargeBlockBytes = 256 << 10;
 
 std::string folderOfThisLibrary() {
     Dl_info library{};
@@ -38,6 +41,12 @@ bool hasUsableDataHome() {
 }
 
 Application* Application::instance = nullptr;
+
+void returnLargeBlocksToTheSystem() {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
 
 int64_t WallClock::milliseconds() const {
     using namespace std::chrono;

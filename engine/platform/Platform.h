@@ -42,6 +42,10 @@ bool hasUsableDataHome();
 // The one place where the host is called. True only when a boolean method answers true.
 bool callHost(const HostCall& call);
 
+// Left alone, the allocator learns from the first decoded sheet to keep blocks of that size, and the memory of every
+// picture stays with the process long after its upload. A host calls this before anything is loaded.
+void returnLargeBlocksToTheSystem();
+
 // Opens a window and makes it the platform's display. Throws DisplayError when there can be none.
 void openWindow(const WindowSettings& settings);
 

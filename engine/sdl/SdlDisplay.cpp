@@ -137,7 +137,7 @@ void SdlDisplay::submit(const DrawList::Batch& batch) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) corners.push_back(4 * quad + corner);
     }
     const SDL_BlendMode blend = batch.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-    SDL_Texture* texture = batch.texture ? static_cast<SdlTexture*>(batch.texture->onDisplay())->texture : nullptr;
+    SDL_Texture* texture = sdlTexture(batch.texture);
     texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
 
     const DrawList::Vertex& first = inPixels[4 * batch.firstQuad];
@@ -145,6 +145,10 @@ void SdlDisplay::submit(const DrawList::Batch& batch) {
     SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x, kStride,
                           4 * batch.quadCount, corners.data(), 6 * batch.quadCount, sizeof(int));
+}
+
+SDL_Texture* SdlDisplay::sdlTexture(const Texture* texture) {
+    return texture ? static_cast<SdlTexture*>(texture->onDisplay())->texture : nullptr;
 }
 
 void SdlDisplay::present() { SDL_RenderPresent(renderer); }

@@ -8,6 +8,7 @@
 
 struct SDL_Rect;
 struct SDL_Renderer;
+struct SDL_Texture;
 struct SDL_Window;
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
     Image capture() const;
 
     SDL_Window* sdlWindow() const { return window; }
+    SDL_Renderer* sdlRenderer() const { return renderer; }
+    // What SDL draws for the texture; null for none, and for plain colour.
+    static SDL_Texture* sdlTexture(const Texture* texture);
 
 private:
     [[noreturn]] void fail(const char* what);

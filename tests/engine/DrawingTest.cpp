@@ -144,6 +144,26 @@ TEST_F(Pixels, APictureIsSavedLoadedAndShownTheRightWayUp) {
     EXPECT_EQ(at(300, 210), (Color{0, 0, 255}));
 }
 
+TEST_F(Pixels, PicturesLoadedTogetherShowAsEachAloneAndTheFirstDamagedOneIsNamed) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE((Image{1, 1, {255, 0, 0, 255}}.savePng(folder.path + "red.png")));
+    ASSERT_TRUE((Image{1, 1, {0, 0, 255, 255}}.savePng(folder.path + "blue.png")));
+    textures().loadTogether({folder.path + "red.png", folder.path + "blue.png"});
+    EXPECT_TRUE(textures().contains(folder.path + "blue.png"));
+    placed(scene, Sprite::fromFile(folder.path + "red.png"), {100, 100})->setScale(50);
+    placed(scene, Sprite::fromFile(folder.path + "blue.png"), {300, 100})->setScale(50);
+    EXPECT_EQ(at(100, 100), (Color{255, 0, 0}));
+    EXPECT_EQ(at(300, 100), (Color{0, 0, 255}));
+
+    device.replaceAsset("text.png", "hello");
+    device.replaceAsset("words.png", "hello");
+    EXPECT_THAT(errorOf([&] {
+                    textures().loadTogether({"icon.png", "text.png", "words.png"});
+                }),
+                HasSubstr("text.png: it is not a picture"));
+    EXPECT_TRUE(textures().contains("icon.png"));
+}
+
 TEST_F(Pixels, TrueTypeTextIsCentredOnItsPosition) {
     placed(scene, make<TrueTypeLabel>("fonts/bubbleboddy.ttf", 200, "I"), {300, 300});
     EXPECT_EQ(at(300, 345), kWhite);

@@ -7,3 +7,4 @@ bool runLevels(Arguments& arguments);
 bool runWinnable(Arguments& arguments);
 bool runTour(Arguments& arguments);
 bool runCampaign(Arguments& arguments);
+bool runBench(Arguments& arguments);

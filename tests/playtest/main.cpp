@@ -20,6 +20,8 @@ constexpr Command kCommands[] = {
     {"campaign", "[--seed S]",
      "The bot plays one new record from the first launch to the win of the last level, through the menus.",
      runCampaign},
+    {"bench", "[--rounds N] [--trips N]",
+     "Times the game against what it stands on, and weighs its memory; prints a name and a figure a line.", runBench},
 };
 
 constexpr int kBadUsage = 2;

@@ -50,4 +50,8 @@ struct GameplayAccess {
     void increaseScore(int points) const { scene.increaseScore(points, false); }
     void startMultiplier() const { scene.doubleFourEightTimeScore(kScore_X2); }
     void resetLevel() const { scene.resetLevel(); }
+    // As the falling check lets a ball go, but from anywhere, and with the field left as it is.
+    void launchFallingBall(TYPEBALL kind, engine::Vec2 from) const {
+        scene.launchFallingBall(kind, false, from, {0, 0});
+    }
 };
