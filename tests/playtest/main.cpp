@@ -16,6 +16,11 @@ constexpr Command kCommands[] = {
      "The bot plays levels; prints CSV, a line for each level or for --each run. Level 0 is endless play.", runLevels},
     {"winnable", "[--tries N] [--seed S] [--jobs N] [FIRST [LAST]]",
      "The bot plays each level, seed after seed, until it has won it.", runWinnable},
+    {"monkey", "[--seed S] [--seeds K] [--events N] [--twice] [--brief] [--jobs N]",
+     "Plays the whole game at random from the splash, K seeds from S, and prints how often it reached each scene, "
+     "board and mission; --twice plays each seed again to see that it goes the same way, and a --brief run need "
+     "not reach them all.",
+     runMonkey},
 };
 
 constexpr int kBadUsage = 2;
