@@ -175,10 +175,10 @@ private:
 
     // Runs at the start of every step.
     void observe();
-    void noteBoards(const std::vector<Node*>& shown, const char* scene);
+    void noteBoards(const char* scene);
     void checkPlay(ScreenGameplay& scene, bool boardOpen);
     void checkRecord();
-    bool takesInput(const std::vector<Node*>& shown) const;
+    bool takesInput() const;
     std::string describe() const;
     [[noreturn]] void fail(const std::string& what) const;
 
@@ -383,8 +383,7 @@ void Monkey::observe() {
         lastScene = scene;
         if (const int place = placeOf(std::string("scene ") + scene); place >= 0) ++tally.reached[place];
     }
-    const std::vector<Node*> shown = device->shownNodes();
-    noteBoards(shown, scene);
+    noteBoards(scene);
     if (auto* gameplay = device->layer<ScreenGameplay>()) checkPlay(*gameplay, !openBoards.empty());
 
     const MyDataUser& record = *MyDataUser::getInstance();
@@ -396,17 +395,22 @@ void Monkey::observe() {
         if (count < 0) fail(format("a tool's stock is %i", count));
     }
 
-    quiet = takesInput(shown) ? 0 : quiet + stage().stepInterval();
+    // Looking for a button takes longer than a step of the game, so it is done a few times a second.
+    constexpr int kStepsPerLook = 6;
+    if (stage().stepCount() % kStepsPerLook == 0) {
+        quiet = takesInput() ? 0 : quiet + kStepsPerLook * stage().stepInterval();
+    }
     if (quiet > kMostQuiet) fail(format("the game has taken no input for %.0f s in %s", quiet, describe().c_str()));
 }
 
-void Monkey::noteBoards(const std::vector<Node*>& shown, const char* scene) {
+// Every board is a picture laid on the scene's layer.
+void Monkey::noteBoards(const char* scene) {
     std::set<std::string> open;
     const Scene* running = stage().scene();
-    const Node* layer = running && !running->children().empty() ? running->children().front().get() : nullptr;
-    for (Node* node : shown) {
+    if (!running || running->children().empty()) return openBoards.clear();
+    for (Node* node : running->children().front()->children()) {
         const auto* sprite = dynamic_cast<Sprite*>(node);
-        if (!sprite || node->parent() != layer || !sprite->frame()) continue;
+        if (!sprite || !sprite->isVisible() || !sprite->frame()) continue;
         const std::string& frame = sprite->frame()->name;
         if (!frame.starts_with("board_") || !frame.ends_with(".png")) continue;
         const std::string name = format("%s board %s", scene, frame.substr(6, frame.size() - 10).c_str());
@@ -503,16 +507,19 @@ void Monkey::checkRecord() {
 }
 
 // Whether a player could do anything now: press a button, aim, or tap the banner away.
-bool Monkey::takesInput(const std::vector<Node*>& shown) const {
+bool Monkey::takesInput() const {
     if (stage().isChangingScene()) return false;
-    for (Node* node : shown) {
+    if (auto* scene = device->layer<ScreenGameplay>()) {
+        const GameplayAccess view{*scene};
+        if (view.variableUtility.swapTutorialActive && !view.overlayBoard->isVisible()) return true;
+        if (view.takesMoves() || (view.gameState == kState_Intro && !scene->child(kTagTaskboard)->isVisible())) {
+            return true;
+        }
+    }
+    for (Node* node : device->shownNodes()) {
         if (auto* button = dynamic_cast<Button*>(node); button && button->isReachable()) return true;
     }
-    auto* scene = device->layer<ScreenGameplay>();
-    if (!scene) return false;
-    const GameplayAccess view{*scene};
-    if (view.variableUtility.swapTutorialActive && !view.overlayBoard->isVisible()) return true;
-    return view.takesMoves() || (view.gameState == kState_Intro && !scene->child(kTagTaskboard)->isVisible());
+    return false;
 }
 
 // What a player would need to hear to find the way there again.
