@@ -210,6 +210,8 @@ Tally Monkey::run() {
     start();
     for (currentEvent = 1; currentEvent <= events; ++currentEvent) {
         act();
+        // The picture is flattened as the display would have it, which reaches what only drawing touches.
+        stage().buildDrawList();
         checkRecord();
         tally.mix(static_cast<uint64_t>(placeOf("scene " + lastScene)) << 32 | stage().stepCount());
     }
@@ -221,7 +223,7 @@ Tally Monkey::run() {
 
 void Monkey::start() {
     device->launch();
-    if (hand.unit() < 1.0f / 3) advanceRecord();
+    if (hand.unit() < 0.5f) advanceRecord();
     checkRecord();
     stage().addPoll([this] { observe(); });
 }
@@ -234,7 +236,7 @@ void Monkey::advanceRecord() {
     record->setLevelCompleted(highest);
     record->setPosMCAtLevel(highest - hand.among(0, 1));
     for (int level = 1; level < highest; ++level) record->setRateStar(MyDataUser::rateStarKey(level), hand.among(1, 3));
-    record->setGold(hand.unit() < 0.5f ? hand.among(0, 3) : hand.among(0, 3000));
+    record->setGold(hand.unit() < 0.6f ? hand.among(0, 3) : hand.among(0, 3000));
     record->setLife(hand.among(0, kMaxLives));
     record->setBestScore(hand.among(0, 200'000));
     record->setNumberToolHammer(hand.among(0, 40));
@@ -246,8 +248,8 @@ void Monkey::advanceRecord() {
 
 void Monkey::act() {
     // Now and then the monkey settles down to play a level through, or it would never see a level's end.
-    if (hand.unit() < (focused ? 0.01f : 0.02f)) focused = !focused;
-    if (focused && hand.unit() < 0.9f) {
+    if (hand.unit() < (focused ? 0.005f : 0.02f)) focused = !focused;
+    if (focused && hand.unit() < 0.97f) {
         if (auto* scene = device->layer<ScreenGameplay>(); scene && GameplayAccess{*scene}.takesMoves()) {
             tally.mix(1000);
             shootWell();
@@ -353,17 +355,9 @@ void Monkey::goAwayAndBack() {
 }
 
 void Monkey::callFromHost() {
-    switch (hand.among(0, 2)) {
-        case 0:
-            interstitialAdsAvailable();
-            break;
-        case 1:
-            interstitialAdsCompleted();
-            break;
-        default:
-            showBoardResult();
-            break;
-    }
+    // A watched video is the rarest, or gold would pile up and nothing would ever be too dear.
+    const float draw = hand.unit();
+    draw < 0.45f ? interstitialAdsAvailable() : draw < 0.55f ? interstitialAdsCompleted() : showBoardResult();
     device->step();
 }
 
