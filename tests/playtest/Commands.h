@@ -8,3 +8,4 @@ bool runWinnable(Arguments& arguments);
 bool runTour(Arguments& arguments);
 bool runCampaign(Arguments& arguments);
 bool runBench(Arguments& arguments);
+bool runMonkey(Arguments& arguments);

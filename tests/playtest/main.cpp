@@ -22,6 +22,11 @@ constexpr Command kCommands[] = {
      runCampaign},
     {"bench", "[--rounds N] [--trips N]",
      "Times the game against what it stands on, and weighs its memory; prints a name and a figure a line.", runBench},
+    {"monkey", "[--seed S] [--seeds K] [--events N] [--twice] [--brief] [--jobs N]",
+     "Plays the whole game at random from the splash, K seeds from S, and prints how often it reached each scene, "
+     "board and mission; --twice plays each seed again to see that it goes the same way, and a --brief run need "
+     "not reach them all.",
+     runMonkey},
 };
 
 constexpr int kBadUsage = 2;
