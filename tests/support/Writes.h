@@ -7,7 +7,7 @@
 // the process is killed at that moment.
 namespace writes {
 
-// From the first call on; the count goes on in the children that the process forks.
+// Of the files that SQLite opens after the first call; the count goes on in the children that the process forks.
 void count();
 int64_t made();
 // The write of that number, counting the first as 1, never happens.
