@@ -39,6 +39,10 @@ MyDataUser* MyDataUser::getInstance() {
     return _instance;
 }
 
+MyDataUser::Change::Change() { engine::store().begin(); }
+
+MyDataUser::Change::~Change() { engine::store().end(); }
+
 std::string MyDataUser::rateStarKey(int level) { return engine::format("rateStar%i", level); }
 
 void MyDataUser::SaveDataEncode(const std::string& key, const std::string& value) {
@@ -80,6 +84,7 @@ void MyDataUser::load() {
 }
 
 void MyDataUser::seed() {
+    const Change change;
     setGold(10);
     setLife(kMaxLives);
     setEndTime(static_cast<int>(engine::wallClock().seconds()));

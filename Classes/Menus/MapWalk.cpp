@@ -63,8 +63,11 @@ void ScreenChooseLevel::scrollToCharacter() {
 
 // The reward is paid with the step forward and not on arrival, as the player may leave while the fox still walks.
 void ScreenChooseLevel::walkToNewLevel() {
-    MyDataUser::getInstance()->setPosMCAtLevel(_levelCompleted);
-    if (bringsReward(_levelCompleted)) payToolReward();
+    {
+        const MyDataUser::Change change;
+        MyDataUser::getInstance()->setPosMCAtLevel(_levelCompleted);
+        if (bringsReward(_levelCompleted)) payToolReward();
+    }
 
     const auto& waypoints = entryOf(_levelCompleted).waypoints;
     std::vector<Action*> walk;

@@ -1,8 +1,15 @@
 #include "tests/support/Writes.h"
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
+#include <stdexcept>
+
+#include "engine/data/Store.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace writes {
 namespace {
@@ -16,6 +23,7 @@ struct CountedFile {
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs countingVfs;
 int64_t madeSoFar = 0, killNumber = 0;
+int64_t killInChange = 0;
 
 sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<CountedFile*>(file)->real; }
 const sqlite3_io_methods& methods(sqlite3_file* file) { return *real(file)->pMethods; }
@@ -84,6 +92,31 @@ int64_t made() { return madeSoFar; }
 void killAt(int64_t number) {
     count();
     killNumber = number;
+}
+
+void changeBegins() { killAt(made() + killInChange); }
+
+std::vector<Record> recordsLeftByKills(const std::function<void(const std::string& dataFolder)>& scenario) {
+    std::vector<Record> records;
+    for (bool killed = true; killed;) {
+        const TemporaryFolder data;
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            count();
+            killInChange = static_cast<int64_t>(records.size()) + 1;
+            scenario(data.path);
+            _exit(killNumber > 0 ? EXIT_SUCCESS : EXIT_FAILURE);
+        }
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot fork");
+        killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) {
+            throw std::runtime_error("the scenario failed or never began its change");
+        }
+        records.push_back(engine::Store(data.path + "progress.sqlite").all());
+    }
+    return records;
 }
 
 }  // namespace writes
