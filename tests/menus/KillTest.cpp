@@ -22,6 +22,8 @@ TEST(Kill, EachChangeOnTheMapIsFoundWholeOrNotAtAll) {
     const Case cases[] = {
         {"the walk to a tenth level", [](Menus& game) { game.unlock(10), game.openHome(); },
          [](Menus& game) { game.openWorldByNext(); }},
+        {"a stock of lives beyond five", [](Menus& game) { storeLives(9, 40), game.openHome(); },
+         [](Menus& game) { game.openWorld(); }},
         {"the lives that came back while the map was away",
          [](Menus& game) {
              storeLives(3, 100);
