@@ -1,5 +1,6 @@
 #include "Classes/Core/MyDataUser.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/base/Lifetime.h"
@@ -65,7 +66,8 @@ void MyDataUser::setPrefix() {
 
 void MyDataUser::load() {
     lunchFirstTime = GetDataInt("lunchFirstTime");
-    gold = GetDataInt("gold");
+    // As the lives and the tools do where they are read, since no play can leave less.
+    gold = std::max(0, GetDataInt("gold"));
     life = GetDataInt("life");
     endTime = GetDataInt("endTime");
     second = GetDataInt("second");

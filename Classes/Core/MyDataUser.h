@@ -1,10 +1,18 @@
 #pragma once
 
+#include <climits>
 #include <string>
 
 inline constexpr int kMaxLives = 5;
 inline constexpr int kSecondsPerLife = 1800;
 inline constexpr int kLifePrice = 2;
+
+// What adds to the gold, a tool count or the score that becomes the best score: it stops at the largest number
+// instead of wrapping round.
+constexpr int addSaturating(int count, int more) {
+    int sum = 0;
+    return __builtin_add_overflow(count, more, &sum) ? (more > 0 ? INT_MAX : INT_MIN) : sum;
+}
 
 // The player's record. Every setter stores its value at once, or, within a Change, when the change ends.
 class MyDataUser {

@@ -21,11 +21,11 @@ bool bringsReward(int level) { return level % kLevelsPerReward == 0; }
 
 void payToolReward() {
     MyDataUser* record = MyDataUser::getInstance();
-    record->setNumberToolHammer(record->getNumberToolHammer() + 3);
-    record->setNumberToolBallSpecicalStar(record->getNumberToolBallSpecicalStar() + 1);
-    record->setNumberToolBallExploreRow(record->getNumberToolBallExploreRow() + 1);
-    record->setNumberToolBallBomb(record->getNumberToolBallBomb() + 1);
-    record->setNumberToolBallChangeColor(record->getNumberToolBallChangeColor() + 1);
+    record->setNumberToolHammer(addSaturating(record->getNumberToolHammer(), 3));
+    record->setNumberToolBallSpecicalStar(addSaturating(record->getNumberToolBallSpecicalStar(), 1));
+    record->setNumberToolBallExploreRow(addSaturating(record->getNumberToolBallExploreRow(), 1));
+    record->setNumberToolBallBomb(addSaturating(record->getNumberToolBallBomb(), 1));
+    record->setNumberToolBallChangeColor(addSaturating(record->getNumberToolBallChangeColor(), 1));
 }
 
 }  // namespace

@@ -75,6 +75,16 @@ TEST(Record, AKillAtAnyWriteOfTheFirstLaunchLeavesNoRecordOrAllOfIt) {
     })));
 }
 
+TEST(Record, GoldBelowNothingReadsAsNothing) {
+    const TemporaryFolder folder;
+    {
+        Device first{{.dataFolder = folder.path}};
+        record().setGold(-50);
+    }
+    Device second{{.dataFolder = folder.path}};
+    EXPECT_EQ(record().getGold(), 0);
+}
+
 TEST(Record, AFirstLaunchThatIsCutShortIsDoneAgainInFull) {
     struct FailingClock : engine::WallClock {
         int64_t milliseconds() const override { throw std::runtime_error("the power fails"); }

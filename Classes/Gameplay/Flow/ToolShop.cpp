@@ -98,7 +98,7 @@ void ScreenGameplay::buyTool(TYPETOOL type, int number, int price) {
     {
         const MyDataUser::Change change;
         spendGold(price);
-        tool->setNumber(tool->getNumber() + number);
+        tool->setNumber(addSaturating(tool->getNumber(), number));
     }
     buyButtonOf(type)->setVisible(false);
     buySuccessfulFrom = kBoughtTools;
