@@ -88,21 +88,25 @@ TEST(Store, AChangeOfSeveralValuesIsFoundWholeOrNotAtAllAfterAKillAtAnyWrite) {
     EXPECT_THAT(device.warnings, testing::IsEmpty());
 }
 
-TEST(Store, AChangeThatCannotBeWrittenStaysInMemoryAndTheNextOneIsTriedAgain) {
+TEST(Store, AChangeThatFailsPartWayLeavesTheFileAsItWasAndTheNextIsTriedAgain) {
     Device device;
     const TemporaryFolder folder;
     const std::string file = folder.path + "save";
     Store store(file);
+    setTogether(store, "before");
+    // The values of a change are written in the order of their keys, so this refuses the last.
     sqlite3* other = nullptr;
     sqlite3_open(file.c_str(), &other);
-    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
-    setTogether(store, "before");
-    setTogether(store, "still!");
-    EXPECT_EQ(store.get("life"), "still!");
-    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved")));
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_exec(other,
+                 "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'rateStar1' AND NEW.value = 'refuse'"
+                 " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                 nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    EXPECT_THAT(startsOfValues(file), ElementsAre("", "", "", ""));
+
+    setTogether(store, "refuse");
+    EXPECT_EQ(store.get("life"), "refuse");
+    EXPECT_THAT(startsOfValues(file), ElementsAre("before", "before", "before", "before"));
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved")));
     setTogether(store, "after!");
     EXPECT_THAT(startsOfValues(file), ElementsAre("after!", "after!", "after!", "after!"));
     EXPECT_THAT(device.warnings, testing::SizeIs(1));
