@@ -1,5 +1,6 @@
 #include "Classes/Core/MyDataUser.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/base/Lifetime.h"
@@ -39,6 +40,10 @@ MyDataUser* MyDataUser::getInstance() {
     return _instance;
 }
 
+MyDataUser::Change::Change() { engine::store().begin(); }
+
+MyDataUser::Change::~Change() { engine::store().end(); }
+
 std::string MyDataUser::rateStarKey(int level) { return engine::format("rateStar%i", level); }
 
 void MyDataUser::SaveDataEncode(const std::string& key, const std::string& value) {
@@ -61,7 +66,8 @@ void MyDataUser::setPrefix() {
 
 void MyDataUser::load() {
     lunchFirstTime = GetDataInt("lunchFirstTime");
-    gold = GetDataInt("gold");
+    // As the lives and the tools do where they are read, since no play can leave less.
+    gold = std::max(0, GetDataInt("gold"));
     life = GetDataInt("life");
     endTime = GetDataInt("endTime");
     second = GetDataInt("second");
@@ -80,6 +86,7 @@ void MyDataUser::load() {
 }
 
 void MyDataUser::seed() {
+    const Change change;
     setGold(10);
     setLife(kMaxLives);
     setEndTime(static_cast<int>(engine::wallClock().seconds()));

@@ -1,14 +1,32 @@
 #pragma once
 
+#include <climits>
 #include <string>
 
 inline constexpr int kMaxLives = 5;
 inline constexpr int kSecondsPerLife = 1800;
 inline constexpr int kLifePrice = 2;
 
-// The player's record. Every setter stores its value at once.
+// What adds to the gold, a tool count or the score that becomes the best score: it stops at the largest number
+// instead of wrapping round.
+constexpr int addSaturating(int count, int more) {
+    int sum = 0;
+    return __builtin_add_overflow(count, more, &sum) ? (more > 0 ? INT_MAX : INT_MIN) : sum;
+}
+
+// The player's record. Every setter stores its value at once, or, within a Change, when the change ends.
 class MyDataUser {
 public:
+    // What is set while one lives is stored together when the outermost one ends, so that a kill at any moment
+    // leaves the record as it was before the change or as it is after it. Getters see each value at once.
+    class Change {
+    public:
+        Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+        ~Change();
+    };
+
     static MyDataUser* getInstance();
 
     int getLunchFirstTime() const { return lunchFirstTime; }

@@ -107,6 +107,7 @@ void AdsMoreGame::checkDataRequest(DataAdsMoreGame entry) {
     if (isNew) {
         // The id goes last: once it is stored, the link and any pictures count as this game's.
         removePictures();
+        const MyDataUser::Change change;
         record->setLinkAds(entry.linkAndroid);
         record->setCurrentIDOfAds(entry.entryId);
     }

@@ -34,7 +34,7 @@ void interstitialAdsAvailable() {
 void interstitialAdsCompleted() {
     engine::logLine("interstitialAdsCompleted");
     MyDataUser* record = MyDataUser::getInstance();
-    record->setGold(record->getGold() + 1);
+    record->setGold(addSaturating(record->getGold(), 1));
     tellCurrentScene({"CHOOSELEVEL_INCREASEGOLD", kChooseLevelIncreaseGold},
                      {"GAMEPLAY_INCREASEGOLD", kGameplayIncreaseGold});
 }

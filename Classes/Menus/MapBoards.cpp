@@ -104,9 +104,12 @@ void ScreenChooseLevel::selectItemBoardBuyLife(Button* sender) {
     } else if (_gold < kLifePrice) {
         offerGold();
     } else {
-        MyDataUser::getInstance()->setGold(_gold - kLifePrice);
+        {
+            const MyDataUser::Change change;
+            MyDataUser::getInstance()->setGold(_gold - kLifePrice);
+            addLives(1);
+        }
         showGold();
-        addLives(1);
         openBoard(_boardPurchaseDone);
     }
 }

@@ -13,6 +13,7 @@ constexpr int kClockSlack = 2;
 }  // namespace
 
 void ScreenChooseLevel::loadLives() {
+    const MyDataUser::Change change;
     MyDataUser* record = MyDataUser::getInstance();
     _lives = std::clamp(record->getLife(), 0, kMaxLives);
     if (_lives != record->getLife()) record->setLife(_lives);
@@ -50,6 +51,7 @@ void ScreenChooseLevel::countSecond() {
 
 // The countdown is stored with the lives, or a game that ended on the map would count the same time again.
 void ScreenChooseLevel::addLives(int count) {
+    const MyDataUser::Change change;
     _lives = std::min(_lives + count, kMaxLives);
     if (_lives == kMaxLives) setCountdown(kSecondsPerLife);
     MyDataUser::getInstance()->setLife(_lives);
@@ -64,6 +66,7 @@ void ScreenChooseLevel::setCountdown(int seconds) {
 }
 
 void ScreenChooseLevel::storeCountdown() {
+    const MyDataUser::Change change;
     MyDataUser::getInstance()->setEndTime(static_cast<int>(wallClock().seconds()));
     MyDataUser::getInstance()->setSecond(_minutes * 60 + _seconds);
 }

@@ -21,11 +21,11 @@ bool bringsReward(int level) { return level % kLevelsPerReward == 0; }
 
 void payToolReward() {
     MyDataUser* record = MyDataUser::getInstance();
-    record->setNumberToolHammer(record->getNumberToolHammer() + 3);
-    record->setNumberToolBallSpecicalStar(record->getNumberToolBallSpecicalStar() + 1);
-    record->setNumberToolBallExploreRow(record->getNumberToolBallExploreRow() + 1);
-    record->setNumberToolBallBomb(record->getNumberToolBallBomb() + 1);
-    record->setNumberToolBallChangeColor(record->getNumberToolBallChangeColor() + 1);
+    record->setNumberToolHammer(addSaturating(record->getNumberToolHammer(), 3));
+    record->setNumberToolBallSpecicalStar(addSaturating(record->getNumberToolBallSpecicalStar(), 1));
+    record->setNumberToolBallExploreRow(addSaturating(record->getNumberToolBallExploreRow(), 1));
+    record->setNumberToolBallBomb(addSaturating(record->getNumberToolBallBomb(), 1));
+    record->setNumberToolBallChangeColor(addSaturating(record->getNumberToolBallChangeColor(), 1));
 }
 
 }  // namespace
@@ -63,8 +63,11 @@ void ScreenChooseLevel::scrollToCharacter() {
 
 // The reward is paid with the step forward and not on arrival, as the player may leave while the fox still walks.
 void ScreenChooseLevel::walkToNewLevel() {
-    MyDataUser::getInstance()->setPosMCAtLevel(_levelCompleted);
-    if (bringsReward(_levelCompleted)) payToolReward();
+    {
+        const MyDataUser::Change change;
+        MyDataUser::getInstance()->setPosMCAtLevel(_levelCompleted);
+        if (bringsReward(_levelCompleted)) payToolReward();
+    }
 
     const auto& waypoints = entryOf(_levelCompleted).waypoints;
     std::vector<Action*> walk;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "engine/base/Lifetime.h"
 #include "engine/platform/Platform.h"
@@ -61,15 +62,36 @@ std::string Store::get(const std::string& key) const {
 
 void Store::set(const std::string& key, const std::string& value) {
     values[key] = value;
-    if (!database) return;
-    const Statement write = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
-    if (write) {
-        sqlite3_bind_text(write.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(write.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    unwritten[key] = value;
+    if (changesOpen == 0) write();
+}
+
+void Store::begin() { ++changesOpen; }
+
+void Store::end() {
+    if (changesOpen > 0 && --changesOpen == 0) write();
+}
+
+void Store::write() {
+    const std::map<std::string, std::string> changes = std::exchange(unwritten, {});
+    if (!database || changes.empty()) return;
+    // One value needs no transaction of its own.
+    const bool together = changes.size() > 1;
+    bool written = !together || sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const Statement insert = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
+    written = written && insert;
+    for (auto change = changes.begin(); written && change != changes.end(); ++change) {
+        const auto& [key, value] = *change;
+        sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        written = sqlite3_step(insert.get()) == SQLITE_DONE;
+        sqlite3_reset(insert.get());
     }
-    const bool written = write && sqlite3_step(write.get()) == SQLITE_DONE;
-    // A full disk or a lock may pass, so the next value is tried again.
+    if (together && written) written = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    // The message is the failure's, which the rollback would replace.
     if (!written && !failing) logWarning("Progress cannot be saved in %s: %s", path.c_str(), sqlite3_errmsg(database));
+    if (!sqlite3_get_autocommit(database)) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+    // A full disk or a lock may pass, so the next change is tried again.
     failing = !written;
 }
 

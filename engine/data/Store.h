@@ -7,8 +7,9 @@ struct sqlite3;
 
 namespace engine {
 
-// Texts by key, in one SQLite file. A value is on disk when set() returns. Trouble with the file is logged and the
-// store carries on: a damaged file is moved aside, and one that cannot be written leaves the values in memory.
+// Texts by key, in one SQLite file. A value is on disk when set() returns, or, within a change, when the change ends.
+// Trouble with the file is logged and the store carries on: a damaged file is moved aside, and one that cannot be
+// written leaves the values in memory.
 class Store {
 public:
     Store();                                  // in the platform's data folder
@@ -19,6 +20,11 @@ public:
 
     std::string get(const std::string& key) const;  // empty when missing
     void set(const std::string& key, const std::string& value);
+    // The values set between begin() and its end() reach the file in one transaction when the change ends, so that a
+    // kill at any moment leaves all of them or none. A change begun within another joins it. get() sees each value
+    // at once.
+    void begin();
+    void end();
     const std::map<std::string, std::string>& all() const { return values; }
 
 private:
@@ -26,11 +32,13 @@ private:
     void close();
     bool moveAside();
     void giveUp(int error);
+    void write();
 
     std::string path;
     sqlite3* database = nullptr;
     bool failing = false;
-    std::map<std::string, std::string> values;
+    int changesOpen = 0;
+    std::map<std::string, std::string> values, unwritten;
 };
 
 Store& store();

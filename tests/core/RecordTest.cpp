@@ -3,6 +3,7 @@
 #include "Classes/Core/MyDataUser.h"
 #include "engine/data/Store.h"
 #include "tests/support/Device.h"
+#include "tests/support/Kills.h"
 
 namespace {
 
@@ -63,6 +64,25 @@ TEST(Record, KeysAndValuesAreStoredUnderTheSubstitution) {
     record().setEndTime(1230);
     EXPECT_EQ(engine::store().get("=ur."), "xq");       // gold, 10
     EXPECT_EQ(engine::store().get("8b..v48"), "xh_q");  // endTime, whose capital repeats what stands before it
+}
+
+TEST(Record, AKillAtAnyWriteOfTheFirstLaunchLeavesNoRecordOrAllOfIt) {
+    EXPECT_TRUE(leftWholeByEveryKill(writes::recordsLeftByKills([](const std::string& folder) {
+        Device device{{.dataFolder = folder}};
+        engine::store();
+        writes::changeBegins();
+        record();
+    })));
+}
+
+TEST(Record, GoldBelowNothingReadsAsNothing) {
+    const TemporaryFolder folder;
+    {
+        Device first{{.dataFolder = folder.path}};
+        record().setGold(-50);
+    }
+    Device second{{.dataFolder = folder.path}};
+    EXPECT_EQ(record().getGold(), 0);
 }
 
 TEST(Record, AFirstLaunchThatIsCutShortIsDoneAgainInFull) {

@@ -6,8 +6,11 @@
 
 #include <csignal>
 
+#include <sqlite3.h>
+
 #include "engine/data/Files.h"
 #include "tests/support/Device.h"
+#include "tests/support/Writes.h"
 
 using namespace engine;
 using testing::ElementsAre;
@@ -37,7 +40,77 @@ int lastStoredBeforeKill(const std::string& file, int atLeast) {
     return last;
 }
 
+// Four values, each as large as a page of the file, set as one change with a change inside it.
+void setTogether(Store& store, const std::string& value) {
+    store.begin();
+    store.set("gold", value + std::string(4000, 'g'));
+    store.set("life", value);
+    store.begin();
+    store.set("rateStar1", value);
+    store.end();
+    store.set("levelCompleted", value + std::string(4000, 'l'));
+    store.end();
+}
+
+std::vector<std::string> startsOfValues(const std::string& file) {
+    const Store store(file);
+    std::vector<std::string> starts;
+    for (const char* key : {"gold", "life", "rateStar1", "levelCompleted"})
+        starts.push_back(store.get(key).substr(0, 6));
+    return starts;
+}
+
 }  // namespace
+
+TEST(Store, AChangeOfSeveralValuesIsFoundWholeOrNotAtAllAfterAKillAtAnyWrite) {
+    Device device;
+    int64_t kill = 1;
+    for (bool killed = true; killed; ++kill) {
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        const pid_t writer = fork();
+        if (writer == 0) {
+            writes::count();
+            Store store(file);
+            setTogether(store, "before");
+            writes::killAt(writes::made() + kill);
+            setTogether(store, "after!");
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(writer, &status, 0);
+        killed = WIFSIGNALED(status);
+        SCOPED_TRACE(kill);
+        const std::string found = killed ? startsOfValues(file)[0] : "after!";
+        EXPECT_THAT(startsOfValues(file), ElementsAre(found, found, found, found));
+    }
+    EXPECT_GT(kill, 4);
+    EXPECT_THAT(device.warnings, testing::IsEmpty());
+}
+
+TEST(Store, AChangeThatFailsPartWayLeavesTheFileAsItWasAndTheNextIsTriedAgain) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    Store store(file);
+    setTogether(store, "before");
+    // The values of a change are written in the order of their keys, so this refuses the last.
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other,
+                 "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'rateStar1' AND NEW.value = 'refuse'"
+                 " BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    setTogether(store, "refuse");
+    EXPECT_EQ(store.get("life"), "refuse");
+    EXPECT_THAT(startsOfValues(file), ElementsAre("before", "before", "before", "before"));
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved")));
+    setTogether(store, "after!");
+    EXPECT_THAT(startsOfValues(file), ElementsAre("after!", "after!", "after!", "after!"));
+    EXPECT_THAT(device.warnings, testing::SizeIs(1));
+}
 
 TEST(Store, AValueThatWasSetSurvivesAKill) {
     Device device;

@@ -21,7 +21,8 @@ std::string levelFile(const AttemptOptions& options) {
 
 }  // namespace
 
-Attempt::Attempt(const AttemptOptions& attempt) : Game(GameOptions{.tools = 0}), options(attempt) {
+Attempt::Attempt(const AttemptOptions& attempt)
+    : Game(GameOptions{.tools = 0, .device = {.dataFolder = attempt.dataFolder}}), options(attempt) {
     if (options.mission == kMission_Endless) {
         options.level = 0;
     } else {

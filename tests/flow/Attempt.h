@@ -18,6 +18,7 @@ struct AttemptOptions {
     int unlocked = std::max(1, level);
     int gold = 10, lives = 5;
     bool skipIntro = true;
+    std::string dataFolder = "";  // where the record is kept; by default in memory only
 };
 
 // Frames, without "board_" and ".png".

@@ -5,6 +5,13 @@
 #include "Classes/Host/HostCallbacks.h"
 #include "tests/support/Device.h"
 
+TEST(HostCallbacks, AVideosGoldStopsAtTheLargestNumber) {
+    Device device;
+    MyDataUser::getInstance()->setGold(INT_MAX);
+    interstitialAdsCompleted();
+    EXPECT_EQ(MyDataUser::getInstance()->GetDataInt("gold"), INT_MAX);
+}
+
 TEST(HostCallbacks, OnlyTheCurrentSceneHearsOfAVideoAndTheGoldIsStoredByThen) {
     using Heard = std::vector<std::string>;
     const std::pair<SCENEGAME, Heard> cases[] = {

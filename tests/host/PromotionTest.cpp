@@ -8,6 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "tests/host/LoopbackServer.h"
 #include "tests/support/Device.h"
+#include "tests/support/Kills.h"
 #include "tests/support/Process.h"
 
 using namespace engine;
@@ -28,6 +29,12 @@ std::string png(int width) {
     return *readWholeFile(folder.path + "picture");
 }
 
+std::string answer(int id, const std::string& source) {
+    return format(R"({"id": "%i", "name": "100%%s %%n", "source_img": "%s", "image_icon": "icon.png",)"
+                  R"( "image_board": "board.png", "link_and": "market://%i", "link_ios": ""})",
+                  id, source.c_str(), id);
+}
+
 struct Promotion : Test, DelegateAdsMoreGame {
     Promotion() {
         client()->setServer(server.host());
@@ -44,11 +51,6 @@ struct Promotion : Test, DelegateAdsMoreGame {
     static AdsMoreGame* client() { return AdsMoreGame::getInstance(); }
     static MyDataUser* record() { return MyDataUser::getInstance(); }
 
-    std::string answer(int id, const std::string& source) const {
-        return format(R"({"id": "%i", "name": "100%%s %%n", "source_img": "%s", "image_icon": "icon.png",)"
-                      R"( "image_board": "board.png", "link_and": "market://%i", "link_ios": ""})",
-                      id, source.c_str(), id);
-    }
     void promote(int id) { server.serve(kEntry, answer(id, server.url("/"))); }
 
     // What the listener hears of one request.
@@ -87,6 +89,20 @@ TEST_F(Promotion, ANewGameIsStoredAndLaterOnlyWhatIsMissingIsFetched) {
     folder.write(kBoard, png(3).substr(0, 40));
     EXPECT_THAT(cycle(), ElementsAre("ready"));
     EXPECT_THAT(server.takeRequests(), ElementsAre(kEntry, "/board.png"));
+}
+
+// Its link and its id are one change of the record.
+TEST(PromotionRecord, ANewGameIsFoundWholeOrNotAtAllWhereverAKillComes) {
+    EXPECT_TRUE(leftWholeByEveryKill(writes::recordsLeftByKills([](const std::string& folder) {
+        LoopbackServer server;
+        Device device{{.dataFolder = folder}};
+        server.serve(kEntry, answer(12, server.url("/")));
+        AdsMoreGame::getInstance()->setServer(server.host());
+        MyDataUser::getInstance();
+        writes::changeBegins();
+        AdsMoreGame::getInstance()->requestDataAds();
+        eventually([&] { return device.step(), httpClient().isIdle(); });
+    })));
 }
 
 TEST_F(Promotion, ThePreviousGamesPicturesAreNeverTakenForTheNewOnes) {

@@ -170,6 +170,15 @@ TEST(Map, TheRewardIsPaidOnceThoughThePlayerLeavesDuringTheWalk) {
     EXPECT_THAT(tools(), ElementsAre(6, 2, 2, 2, 2));
 }
 
+TEST(Map, TheRewardStopsAtTheLargestNumberOfTools) {
+    Menus game;
+    game.unlock(10);
+    record().setNumberToolHammer(INT_MAX - 1);
+    record().setNumberToolBallBomb(INT_MAX);
+    game.openWorldByNext();
+    EXPECT_THAT(tools(), ElementsAre(INT_MAX, 2, 2, INT_MAX, 2));
+}
+
 TEST(Map, WhatTheFoxBringsWaitsBehindABoardThatThePlayerOpened) {
     Menus game;
     game.unlock(10);

@@ -1,8 +1,15 @@
 // Plays the whole world on one record, as a player would: from the first launch through the menus to the win of the
 // last level, retrying what is lost and waiting for lives when they run out. It checks what the record holds at every
 // step against what was won.
+//
+// With --kills it plays the first wins again and again, each time killed at the next write to the record, and sees
+// that what the next launch finds is a record that play can make.
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
+#include <csignal>
 #include <cstdio>
 
 #include "Classes/Core/MyDataUser.h"
@@ -12,8 +19,10 @@
 #include "Classes/Menus/ScreenStart.h"
 #include "tests/playtest/Bot.h"
 #include "tests/playtest/Commands.h"
+#include "tests/playtest/Runner.h"
 #include "tests/support/GameplayAccess.h"
 #include "tests/support/Player.h"
+#include "tests/support/Writes.h"
 
 using namespace engine;
 
@@ -43,13 +52,15 @@ struct Totals {
 
 class Campaign {
 public:
-    explicit Campaign(uint64_t seed) : seed(seed), player({.seed = seed, .dataFolder = data.path}) {}
+    // Up to the win of level `wins`, on the record kept in that folder.
+    Campaign(uint64_t seed, const std::string& folder, int wins)
+        : seed(seed), wins(wins), player({.seed = seed, .dataFolder = folder}) {}
 
     Totals run() {
         launch();
         arrive<ScreenChooseLevel>("the map");
         player.tap(levelButton(1));
-        for (int level = 1; level <= kLevelCount; ++level) playToWin(level);
+        for (int level = 1; level <= wins; ++level) playToWin(level);
         checkRecord();
         expect(player.warnings.empty(), player.warnings.empty() ? "" : player.warnings.front());
         return totals;
@@ -187,8 +198,8 @@ private:
     }
 
     void checkRecord() {
-        expect(totals.rewards == kLevelCount / kRewardEvery, format("%i rewards were paid", totals.rewards));
-        for (int number = 1; number <= kLevelCount; ++number) {
+        expect(totals.rewards == wins / kRewardEvery, format("%i rewards were paid", totals.rewards));
+        for (int number = 1; number <= wins; ++number) {
             totals.stars += won[number - 1];
             const Sprite* crown = levelButton(number)->child<Sprite>(kTagLevelStars);
             const std::string seen = crown && crown->isVisible() ? crown->frame()->name : "";
@@ -200,7 +211,7 @@ private:
     }
 
     uint64_t seed;
-    TemporaryFolder data;
+    int wins;
     Player player;
     std::vector<LevelMapEntry> table = readLevelTable();
     int level = 0, rewardedAt = 0, livesBefore = 0;
@@ -208,14 +219,108 @@ private:
     Totals totals;
 };
 
+// The rules that every record which play leaves behind keeps, at any moment. Each follows from how the game changes
+// the record; the last two from how the campaign plays. Empty when all hold.
+std::string whatNoPlayMakes() {
+    const MyDataUser& r = record();
+    std::vector<std::string> broken;
+    const auto rule = [&](bool holds, const std::string& what) {
+        if (!holds) broken.push_back(what);
+    };
+    const int unlocked = r.getLevelCompleted(), fox = r.getPosMCAtLevel();
+    // A win of the highest unlocked level unlocks the next one and gives the won one its stars; no other level has any.
+    rule(unlocked >= 1 && unlocked <= kLevelCount + 1, format("level %i is the highest unlocked", unlocked));
+    for (int level = 1; level <= kLevelCount; ++level) {
+        const int stars = r.getRateStar(MyDataUser::rateStarKey(level));
+        rule(level < unlocked ? stars >= 1 && stars <= 3 : stars == 0,
+             format("level %i has %i stars with level %i the highest unlocked", level, stars, unlocked));
+    }
+    // The fox steps onto a newly unlocked level, one level at a time, and only there.
+    rule(fox >= 1 && (fox == unlocked || fox == unlocked - 1),
+         format("the fox stands at level %i with level %i the highest unlocked", fox, unlocked));
+    // Lives come back up to five, and the countdown stands at its full half hour with the fifth.
+    rule(r.getLife() >= 0 && r.getLife() <= kMaxLives, format("%i lives", r.getLife()));
+    rule(r.getSecond() >= 0 && r.getSecond() <= kSecondsPerLife, format("a countdown of %i seconds", r.getSecond()));
+    rule(r.getLife() < kMaxLives || r.getSecond() == kSecondsPerLife,
+         format("full lives with a countdown of %i seconds", r.getSecond()));
+    rule(r.getMusic() == 0 || r.getMusic() == 1, "a music switch that is neither on nor off");
+    rule(r.getSound() == 0 || r.getSound() == 1, "a sound switch that is neither on nor off");
+    // The bot uses no tools and buys nothing, so the tools are the first ones and a reward for each tenth level the fox
+    // has stepped onto, and the gold is what the first launch gave.
+    std::array<int, 5> tools = kFirstTools;
+    for (size_t i = 0; i < tools.size(); ++i) tools[i] += fox / kRewardEvery * kRewardTools[i];
+    rule(storedTools() == tools,
+         format("the fox at level %i with hammers %i, stars %i, rows %i, bombs %i, colours %i", fox,
+                r.getNumberToolHammer(), r.getNumberToolBallSpecicalStar(), r.getNumberToolBallExploreRow(),
+                r.getNumberToolBallBomb(), r.getNumberToolBallChangeColor()));
+    rule(r.getGold() == 10, format("%i gold", r.getGold()));
+    std::string text;
+    for (const std::string& what : broken) text += (text.empty() ? "" : "; ") + what;
+    return text;
+}
+
+// Plays in a child that is killed at that write to the record, and then looks at the record as the next launch finds
+// it. Returns how that record breaks the rules; empty when it keeps them.
+std::string killedAtWrite(uint64_t seed, int wins, int64_t write) {
+    const TemporaryFolder data;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        writes::killAt(write);
+        try {
+            Campaign(seed, data.path, wins).run();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+        }
+        _exit(EXIT_FAILURE);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot play in a child");
+    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw std::runtime_error("the write never came");
+    const Device nextLaunch{{.seed = seed, .dataFolder = data.path}};
+    return whatNoPlayMakes();
+}
+
+bool runKills(uint64_t seed, int wins, Arguments& arguments) {
+    Runner runner(arguments);
+    arguments.finish();
+    const auto counted = runner.run({{"counting the writes", [&] {
+                                          const TemporaryFolder data;
+                                          writes::count();
+                                          Campaign(seed, data.path, wins).run();
+                                          return std::to_string(writes::made());
+                                      }}});
+    if (!counted[0]) return false;
+    const int64_t total = std::stoll(*counted[0]);
+    std::vector<Runner::Job> jobs;
+    for (int64_t write = 1; write <= total; ++write) {
+        jobs.push_back({format("campaign --seed %i --wins %i killed at write %lli", static_cast<int>(seed), wins,
+                               static_cast<long long>(write)),
+                        [=] { return killedAtWrite(seed, wins, write); }});
+    }
+    const auto results = runner.run(jobs);
+    int broken = 0;
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (!results[i] || results[i]->empty()) continue;
+        ++broken;
+        std::printf("killed at write %zu: %s\n", i + 1, results[i]->c_str());
+    }
+    std::printf("%lli writes up to the win of level %i, %i of them killed leave a record that no play makes\n",
+                static_cast<long long>(total), wins, broken);
+    return broken == 0 && !runner.anyFailed();
+}
+
 }  // namespace
 
 bool runCampaign(Arguments& arguments) {
     const int seed = arguments.number("--seed", 1);
+    const int wins = arguments.number("--wins", kLevelCount, 1);
+    if (arguments.flag("--kills")) return runKills(seed, std::min(wins, kLevelCount), arguments);
     arguments.finish();
-    const Totals totals = Campaign(seed).run();
-    std::printf("won all %i levels with %i stars in %i attempts, %i lost\n", kLevelCount, totals.stars, totals.attempts,
-                totals.losses);
+    const TemporaryFolder data;
+    const Totals totals = Campaign(seed, data.path, std::min(wins, kLevelCount)).run();
+    std::printf("won %i levels with %i stars in %i attempts, %i lost\n", std::min(wins, kLevelCount), totals.stars,
+                totals.attempts, totals.losses);
     std::printf("%.0f minutes of play, %i waits for a life of %.0f minutes in all, %i rewards\n", totals.minutesPlayed,
                 totals.waits, totals.minutesWaited, totals.rewards);
     return true;

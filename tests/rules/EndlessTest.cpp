@@ -120,6 +120,13 @@ TEST_F(Endless, TheBatUnlocksWhatItCarriesUnlessItIsShotDown) {
     EXPECT_THAT(seen, testing::Contains(testing::AnyOfArray({'a', 'b', 'c', 'd', 'e'})));
 }
 
+TEST_F(Endless, TheScoreStopsAtTheLargestNumber) {
+    game->increaseScore(INT_MAX - 10);
+    game->increaseScore(20'000);
+    EXPECT_EQ(game.score(), INT_MAX);
+    EXPECT_TRUE(game.showsText("2147483647"));
+}
+
 TEST_F(Endless, AHatchlingThatIsHitGivesItsToolForThisRunOnly) {
     game->increaseScore(20'000);
     ASSERT_TRUE(survive([&] { return game->babyDragonCarrayBall->canBeHit(); }));
@@ -129,6 +136,16 @@ TEST_F(Endless, AHatchlingThatIsHitGivesItsToolForThisRunOnly) {
     game.wait(2);
     EXPECT_EQ(game->tool(gift->type)->getNumber(), 1);
     EXPECT_EQ(gift->storedCount(), 3);
+}
+
+TEST_F(Endless, AHatchlingsToolStopsAtTheLargestCount) {
+    for (const ToolInfo& tool : kTools) game->tool(tool.type)->setNumber(INT_MAX);
+    game->increaseScore(20'000);
+    ASSERT_TRUE(survive([&] { return game->babyDragonCarrayBall->canBeHit(); }));
+    const ToolInfo* gift = toolOfBall(game->babyDragonCarrayBall->getBall()->getType());
+    shootDown(game->babyDragonCarrayBall);
+    game.wait(2);
+    EXPECT_EQ(game->tool(gift->type)->getNumber(), INT_MAX);
 }
 
 }  // namespace

@@ -65,8 +65,11 @@ void ScreenGameplay::showAdsBeforeGameOver() { gameOver(); }
 void ScreenGameplay::gameOver() {
     if (hasResult()) return;
     layOutGameOver();
-    if (typeMission == kMission_Endless) recordBestScore();
-    addLives(-1);
+    {
+        const MyDataUser::Change change;
+        if (typeMission == kMission_Endless) recordBestScore();
+        addLives(-1);
+    }
     openResult(boardGameOver, nullptr);
     boardGameOver->child<MainCharacter>(kTagCharacter)->cry();
 }

@@ -75,6 +75,7 @@ void ScreenGameplay::gameWin() {
 }
 
 void ScreenGameplay::recordWin(int stars) {
+    const MyDataUser::Change change;
     MyDataUser* record = MyDataUser::getInstance();
     if (level == levelsCompleted) {
         record->setLevelCompleted(++levelsCompleted);

@@ -46,8 +46,11 @@ void ScreenGameplay::selectItemBoardBuyLife(Node* sender) {
     }
     playBoardSound();
     if (!canAfford(kLifePrice)) return offerGold(kBuyGoldFrom_BuyLife);
-    spendGold(kLifePrice);
-    addLives(1);
+    {
+        const MyDataUser::Change change;
+        spendGold(kLifePrice);
+        addLives(1);
+    }
     buySuccessfulFrom = kBoughtLife;
     popIn(boardBuySuccessful);
 }

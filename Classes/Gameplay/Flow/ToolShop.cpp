@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Classes/Core/MyDataUser.h"
 #include "Classes/Core/Sounds.h"
 #include "Classes/Gameplay/Flow/Layout.h"
 #include "Classes/Objects/Tool.h"
@@ -93,9 +94,12 @@ void ScreenGameplay::selectItemBoardBuyBall(Node* sender) {
 }
 
 void ScreenGameplay::buyTool(TYPETOOL type, int number, int price) {
-    spendGold(price);
     Tool* tool = arrayTool.at(type - kTool_Hammer);
-    tool->setNumber(tool->getNumber() + number);
+    {
+        const MyDataUser::Change change;
+        spendGold(price);
+        tool->setNumber(addSaturating(tool->getNumber(), number));
+    }
     buyButtonOf(type)->setVisible(false);
     buySuccessfulFrom = kBoughtTools;
     popIn(boardBuySuccessful);

@@ -1,5 +1,6 @@
 // The bat, which makes an endless run harder, and the hatchling, which brings tools.
 
+#include "Classes/Core/MyDataUser.h"
 #include "Classes/Effects/ManagerEffectsGlobal.h"
 #include "Classes/Gameplay/Rules/Weights.h"
 #include "Classes/Objects/BabyDragonCarrayBall.h"
@@ -97,5 +98,5 @@ void ScreenGameplay::playEffectbabyDragonCarryBallFail(TYPEBALL kind, Vec2 from)
 }
 
 void ScreenGameplay::babyDragonCarryBallFail(TYPEBALL kind) {
-    if (Tool* tool = toolOf(kind)) tool->setNumber(tool->getNumber() + 1);
+    if (Tool* tool = toolOf(kind)) tool->setNumber(addSaturating(tool->getNumber(), 1));
 }

@@ -1,5 +1,6 @@
 // Points, stars, the streak of scoring shots, and the multipliers of the holes.
 
+#include "Classes/Core/MyDataUser.h"
 #include "Classes/Effects/ManagerEffects.h"
 #include "Classes/Effects/ManagerEffectsGlobal.h"
 #include "Classes/Gameplay/Rules/Field.h"
@@ -28,7 +29,7 @@ void ScreenGameplay::showEffectScoreOnBall(Ball* ball) {
 }
 
 void ScreenGameplay::increaseScore(int points, bool countsHit) {
-    score += points;
+    score = addSaturating(score, points);
     labelScore->setText(std::to_string(score));
     scoreBarProgress->setPercentage(score < maxScore ? 100.0f * score / maxScore : 100);
     earnNextStar();

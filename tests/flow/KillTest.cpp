@@ -1,0 +1,44 @@
+#include "tests/flow/Attempt.h"
+#include "tests/support/Kills.h"
+
+using namespace engine;
+
+// Each change that play makes to more than one value of the record, with a kill at each of its writes in turn.
+TEST(Kill, EachChangeInPlayIsFoundWholeOrNotAtAll) {
+    struct Case {
+        const char* name;
+        AttemptOptions attempt;
+        std::function<void(Attempt&)> before, change;
+    };
+    const Case cases[] = {
+        {"a win of the highest level", {}, [](Attempt&) {}, [](Attempt& play) { play.win(); }},
+        {"an endless run beyond the best",
+         {.mission = kMission_Endless},
+         [](Attempt&) { MyDataUser::getInstance()->setBestScore(1); },
+         [](Attempt& play) {
+             for (int shot = 0; play.boards().empty() && shot < 500; ++shot) {
+                 play.tap({60.0f + shot * 97 % 450, 700});
+                 play.wait(1);
+             }
+         }},
+        {"a pack of tools",
+         {},
+         [](Attempt& play) { play.press(kTagBuyBomb); },
+         [](Attempt& play) { play.press(kTagBuyPack5); }},
+        {"a life bought in play",
+         {.lives = 1},
+         [](Attempt& play) { play.press(kTagPause), play.press(kTagRetryPause); },
+         [](Attempt& play) { play.press(kTagBuy); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_TRUE(leftWholeByEveryKill(writes::recordsLeftByKills([&](const std::string& folder) {
+            AttemptOptions options = test.attempt;
+            options.dataFolder = folder;
+            Attempt play{options};
+            test.before(play);
+            writes::changeBegins();
+            test.change(play);
+        })));
+    }
+}
