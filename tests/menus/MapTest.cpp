@@ -1,5 +1,8 @@
+#include <regex>
+
 #include "Classes/Host/HostCallbacks.h"
 #include "engine/base/Log.h"
+#include "engine/data/Files.h"
 #include "tests/menus/Menus.h"
 
 using namespace engine;
@@ -263,6 +266,38 @@ TEST(Map, AStoredLevelOutOfRangeIsMendedInMemoryOnly) {
         EXPECT_EQ(record().getLevelCompleted(), stored);
         EXPECT_EQ(record().getPosMCAtLevel(), stored);
     }
+}
+
+// A plist tool that saves the table again may write the sides as truth values.
+TEST(Map, TheFoxStandsOnTheSameSideWhenTheTableWritesItsSidesAsTruthValues) {
+    Menus game;
+    const std::vector<LevelMapEntry> table = readLevelTable();
+    std::vector<int> levels;
+    for (bool right : {true, false}) {
+        levels.push_back(1 + static_cast<int>(std::ranges::find(table, right, &LevelMapEntry::right) - table.begin()));
+    }
+    const auto besideTheButton = [&](int level) {
+        record().setLevelCompleted(level);
+        record().setPosMCAtLevel(level);
+        game.openWorld();
+        return game.fox()->position() - game.levelButton(level)->position();
+    };
+    std::vector<Vec2> withNumbers;
+    for (int level : levels) withNumbers.push_back(besideTheButton(level));
+
+    std::string truths = readRequiredFile("positemlevel.plist");
+    for (const auto& [number, truth] : {std::pair{"1", "<true/>"}, {"0", "<false/>"}}) {
+        const std::regex side(format("(<key>right</key>\\s*)<string>%s</string>", number));
+        truths = std::regex_replace(truths, side, "$1" + std::string(truth));
+    }
+    const auto count = [&](const std::string& text) {
+        int found = 0;
+        for (size_t at = truths.find(text); at != std::string::npos; at = truths.find(text, at + 1)) ++found;
+        return found;
+    };
+    ASSERT_EQ(count("<true/>") + count("<false/>"), kLevelCount);
+    game.replaceAsset("positemlevel.plist", truths);
+    for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(besideTheButton(levels[i]), withNumbers[i]) << levels[i];
 }
 
 TEST(Map, AnUnknownMissionIsShownAsTheFirstAndAShortTableIsAClearError) {
