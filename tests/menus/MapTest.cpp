@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "Classes/Host/HostCallbacks.h"
 #include "engine/base/Log.h"
 #include "engine/data/Files.h"
@@ -286,16 +284,15 @@ TEST(Map, TheFoxStandsOnTheSameSideWhenTheTableWritesItsSidesAsTruthValues) {
     for (int level : levels) withNumbers.push_back(besideTheButton(level));
 
     std::string truths = readRequiredFile("positemlevel.plist");
-    for (const auto& [number, truth] : {std::pair{"1", "<true/>"}, {"0", "<false/>"}}) {
-        const std::regex side(format("(<key>right</key>\\s*)<string>%s</string>", number));
-        truths = std::regex_replace(truths, side, "$1" + std::string(truth));
+    int sides = 0;
+    for (size_t key = truths.find("<key>right</key>"); key != std::string::npos;
+         key = truths.find("<key>right</key>", key + 1), ++sides) {
+        const size_t value = truths.find("<string>", key);
+        const bool right = truths.compare(value, 18, "<string>1</string>") == 0;
+        ASSERT_TRUE(right || truths.compare(value, 18, "<string>0</string>") == 0);
+        truths.replace(value, 18, right ? "<true/>" : "<false/>");
     }
-    const auto count = [&](const std::string& text) {
-        int found = 0;
-        for (size_t at = truths.find(text); at != std::string::npos; at = truths.find(text, at + 1)) ++found;
-        return found;
-    };
-    ASSERT_EQ(count("<true/>") + count("<false/>"), kLevelCount);
+    ASSERT_EQ(sides, kLevelCount);
     game.replaceAsset("positemlevel.plist", truths);
     for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(besideTheButton(levels[i]), withNumbers[i]) << levels[i];
 }
