@@ -64,7 +64,10 @@ struct DataEndlessBallSkillOnMap {
 // The tuning of endless mode, read once from "data_endless.plist".
 class DataEndless {
 public:
-    // Throws DataError when the file is missing or damaged.
+    // The most balls of one sort that a refill may place: the cells of the rows that it scatters them over.
+    static constexpr int kMostBallsPerRefill = 305;
+
+    // Throws DataError when the file is missing or damaged, or holds a value outside the range that play allows.
     DataEndless();
     static DataEndless* getInstance();
 
@@ -79,7 +82,6 @@ private:
     void loadMultipliers();
     void loadObjects();
     void loadCollection();
-    int number(const char* key) const { return dictionary[key].asInt(); }
 
     static DataEndless* _instance;
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/base/Log.h"
+#include "engine/data/Files.h"
 #include "engine/data/Xml.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ Value readValue(const std::string& file, pugi::xml_node element, int nesting) {
         for (pugi::xml_node item : element.children()) array.push_back(readValue(file, item, nesting + 1));
         return Value(std::move(array));
     }
-    if (kind == "true" || kind == "false") return Value(std::string(kind));
+    if (kind == "true" || kind == "false") return Value(kind == "true" ? "1" : "0");
     if (kind == "string" || kind == "integer" || kind == "real" || kind == "date" || kind == "data") {
         return Value(std::string(element.text().get()));
     }
@@ -58,7 +59,9 @@ const Value& Value::operator[](const std::string& key) const {
 const Value& Value::at(size_t index) const { return index < array.size() ? array[index] : kEmpty; }
 
 Value readPropertyList(const std::string& name) {
-    const pugi::xml_document document = readXml(name);
+    const std::string text = readRequiredFile(name);
+    if (text.starts_with("bplist")) throw DataError(name, "it is a binary property list; only XML ones are read");
+    const pugi::xml_document document = parseXml(name, text);
     if (!document.child("plist")) throw DataError(name, "it is not a property list");
     return readValue(name, document.child("plist").first_child(), 0);
 }

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// A value of a property list: a text, an array or a dictionary. Numbers and truth values are held as their text.
+// A value of a property list: a text, an array or a dictionary. Numbers are held as their text, and the truth values
+// <true/> and <false/> as "1" and "0".
 // Whatever is missing reads as an empty value, which converts to 0.
 class Value {
 public:
@@ -34,7 +35,7 @@ private:
     Dictionary dictionary;
 };
 
-// Reads an XML property list. Throws DataError when it is missing or damaged.
+// Reads an XML property list. Throws DataError when it is missing, damaged or binary.
 Value readPropertyList(const std::string& name);
 
 }  // namespace engine

@@ -7,8 +7,9 @@
 
 namespace engine {
 
-pugi::xml_document readXml(const std::string& name) {
-    const std::string text = readRequiredFile(name);
+pugi::xml_document readXml(const std::string& name) { return parseXml(name, readRequiredFile(name)); }
+
+pugi::xml_document parseXml(const std::string& name, const std::string& text) {
     pugi::xml_document document;
     const pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
     if (!result) {

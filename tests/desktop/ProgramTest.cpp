@@ -237,15 +237,26 @@ TEST_F(Program, AMissingOrDamagedAssetIsNamedOnceAndProgressIsKept) {
     EXPECT_EQ(withRecord(&MyDataUser::getGold), 77);
 }
 
-TEST_F(Program, ADamagedLevelEndsItCleanlyAndCostsNoLife) {
+TEST_F(Program, ADamagedLevelOrEndlessTableEndsItCleanlyAndCostsNoLife) {
     const Road road;
-    spoilAsset("level/level1.tmx", "<map");
-    ASSERT_TRUE(startAtHome());
-    ASSERT_TRUE(walkToMap(road));
-    screen.click(road.level);
-    // The window may be gone by the next click, so these do not look for it.
-    screen.moveMouse(road.start);
-    EXPECT_TRUE(game->waitFor("Vossary cannot run: level/level1.tmx: ", [&] { screen.xdotool({"click", "1"}); }));
-    EXPECT_EQ(game->wait(), 1);
-    EXPECT_EQ(withRecord(&MyDataUser::getLife), kMaxLives);
+    std::string table = readWholeFile(BUILD_FOLDER "/assets/data_endless.plist").value();
+    const size_t count = table.find("<string>3</string>", table.find("<key>BallX_NumberOfTime_Appear</key>"));
+    ASSERT_NE(count, std::string::npos);
+    table.replace(count, 18, "<string>2147483647</string>");
+    const std::pair<std::string, std::string> cases[][2] = {
+        {{"level/level1.tmx", "<map"}, {"level/level1.tmx: ", "line "}},
+        {{"data_endless.plist", table}, {"data_endless.plist: ", "\"BallX_NumberOfTime_Appear\" is 2147483647"}}};
+    for (const auto& [spoilt, said] : cases) {
+        spoilAsset(spoilt.first, spoilt.second);
+        ASSERT_TRUE(startAtHome());
+        ASSERT_TRUE(walkToMap(road));
+        screen.click(road.level);
+        // The window may be gone by the next click, so these do not look for it.
+        screen.moveMouse(road.start);
+        EXPECT_TRUE(game->waitFor("Vossary cannot run: " + said.first + said.second, [&] {
+            screen.xdotool({"click", "1"});
+        }));
+        EXPECT_EQ(game->wait(), 1);
+        EXPECT_EQ(withRecord(&MyDataUser::getLife), kMaxLives);
+    }
 }

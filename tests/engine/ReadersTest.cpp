@@ -37,12 +37,19 @@ TEST_F(Readers, EveryTileEncodingGivesTheSameTilesWithoutFlipBits) {
 TEST_F(Readers, APropertyListConvertsItsValuesAndReadsWhatIsMissingAsZero) {
     device.replaceAsset("list.plist", R"(<?xml version="1.0"?><!DOCTYPE plist><plist version="1.0"><dict>
         <key>speed</key><real>2.5</real><key>name</key><string>a &amp; b</string><key>on</key><true/>
+        <key>off</key><false/><key>said</key><string>true</string>
         <key>rows</key><array><dict><key>x</key><string>-12px</string></dict></array></dict></plist>)");
     const Value list = readPropertyList("list.plist");
     EXPECT_EQ(list["speed"].asInt(), 2);
     EXPECT_EQ(list["speed"].asFloat(), 2.5f);
     EXPECT_EQ(list["name"].asString(), "a & b");
-    EXPECT_TRUE(list["on"].asBool());
+    // Truth values read as the numbers 1 and 0 that other tools write in their place.
+    for (const auto& [key, number] : {std::pair{"on", 1}, {"off", 0}}) {
+        EXPECT_EQ(list[key].asInt(), number) << key;
+        EXPECT_EQ(list[key].asFloat(), number) << key;
+        EXPECT_EQ(list[key].asBool(), number == 1) << key;
+    }
+    EXPECT_TRUE(list["said"].asBool());
     EXPECT_EQ(list["rows"].at(0)["x"].asInt(), -12);
     EXPECT_EQ(list["rows"].at(7)["absent"].asInt(), 0);
 }
@@ -61,6 +68,7 @@ TEST_F(Readers, ADamagedFileIsNamedWithTheReason) {
          "should hold 4 tiles"},
         {"page.plist", "<html/>", sheet, "not a property list"},
         {"empty.plist", "<plist><dict/></plist>", sheet, "names no texture"},
+        {"binary.plist", std::string("bplist00\xd1\x01\x02\0\x01", 13), sheet, "it is a binary property list"},
         {"cut.ExportJson", "{\"name\": ", armature, "at byte"},
         {"thin.ExportJson", "{\"name\": \"thin\"}", armature, "size is expected"},
         {"text.png", "hello", texture, "not a picture"},

@@ -1,5 +1,6 @@
 #include "Classes/Host/HostCallbacks.h"
 #include "engine/base/Log.h"
+#include "engine/data/Files.h"
 #include "tests/menus/Menus.h"
 
 using namespace engine;
@@ -272,6 +273,37 @@ TEST(Map, AStoredLevelOutOfRangeIsMendedInMemoryOnly) {
         EXPECT_EQ(record().getLevelCompleted(), stored);
         EXPECT_EQ(record().getPosMCAtLevel(), stored);
     }
+}
+
+// A plist tool that saves the table again may write the sides as truth values.
+TEST(Map, TheFoxStandsOnTheSameSideWhenTheTableWritesItsSidesAsTruthValues) {
+    Menus game;
+    const std::vector<LevelMapEntry> table = readLevelTable();
+    std::vector<int> levels;
+    for (bool right : {true, false}) {
+        levels.push_back(1 + static_cast<int>(std::ranges::find(table, right, &LevelMapEntry::right) - table.begin()));
+    }
+    const auto besideTheButton = [&](int level) {
+        record().setLevelCompleted(level);
+        record().setPosMCAtLevel(level);
+        game.openWorld();
+        return game.fox()->position() - game.levelButton(level)->position();
+    };
+    std::vector<Vec2> withNumbers;
+    for (int level : levels) withNumbers.push_back(besideTheButton(level));
+
+    std::string truths = readRequiredFile("positemlevel.plist");
+    int sides = 0;
+    for (size_t key = truths.find("<key>right</key>"); key != std::string::npos;
+         key = truths.find("<key>right</key>", key + 1), ++sides) {
+        const size_t value = truths.find("<string>", key);
+        const bool right = truths.compare(value, 18, "<string>1</string>") == 0;
+        ASSERT_TRUE(right || truths.compare(value, 18, "<string>0</string>") == 0);
+        truths.replace(value, 18, right ? "<true/>" : "<false/>");
+    }
+    ASSERT_EQ(sides, kLevelCount);
+    game.replaceAsset("positemlevel.plist", truths);
+    for (size_t i = 0; i < levels.size(); ++i) EXPECT_EQ(besideTheButton(levels[i]), withNumbers[i]) << levels[i];
 }
 
 TEST(Map, AnUnknownMissionIsShownAsTheFirstAndAShortTableIsAClearError) {

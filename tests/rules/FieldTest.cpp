@@ -45,6 +45,17 @@ TEST(Loading, ADamagedLevelIsAnErrorThatNamesItsFile) {
         game.replaceAsset("level/level101.tmx", file);
         EXPECT_THAT(open, namesFile);
     }
+    // Level 0 is the endless start, and no other level is.
+    const auto wrongMission = [](const char* file) {
+        return testing::ThrowsMessage<DataError>(
+            testing::AllOf(testing::HasSubstr(file), testing::HasSubstr("\"mission\" is ")));
+    };
+    game.replaceAsset("level/level101.tmx", level({"1"}, {.mission = kMission_Endless}));
+    EXPECT_THAT(open, wrongMission("level/level101.tmx"));
+    for (int mission = kMission_ClearOnTop; mission <= kMission_Timer; ++mission) {
+        game.replaceAsset("level/level0.tmx", level({"1"}, {.mission = MISSION{mission}}));
+        EXPECT_THAT([&] { game.open(0); }, wrongMission("level/level0.tmx")) << mission;
+    }
 }
 
 TEST(Window, FollowsTheLowestBallBothWays) {

@@ -20,6 +20,10 @@ constexpr const char* kLineAlarmed = "endless_line_dead_dangerous";
 // From `from` up to, but without, `to`.
 int randomCount(int from, int to) { return to > from ? from + randomBelow(to - from) : from; }
 
+// A refill scatters its special balls over all its rows but the last, and the table places no more than fit there.
+constexpr int cellsAbove(int rows) { return rows == 0 ? 0 : columnsIn(rows - 1) + cellsAbove(rows - 1); }
+static_assert(DataEndless::kMostBallsPerRefill == cellsAbove(ScreenGameplay::kBlockRows - 1));
+
 }  // namespace
 
 void ScreenGameplay::stepEndless(float dt) {

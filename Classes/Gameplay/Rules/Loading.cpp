@@ -21,7 +21,13 @@ int propertyWithin(const TileLayer& layer, const std::string& file, const char* 
 }  // namespace
 
 void ScreenGameplay::loadLevel(int levelNumber, int endlessMap) {
-    readLevelFile(format("level/level%i.tmx", levelNumber));
+    const std::string file = format("level/level%i.tmx", levelNumber);
+    readLevelFile(file);
+    // Level 0 starts an endless run, and every other level is a mission.
+    if (isEndless() != (levelNumber == 0)) {
+        throw DataError(file, format("\"mission\" is %i, and must be %s", typeMission,
+                                     levelNumber == 0 ? "0 in the endless start" : "from 1 to 5 in a world level"));
+    }
     level = levelNumber;
     DataAds::getInstance()->getVideoAvailable() ? onAdsLoaded(nullptr) : onAdsLoading();
     readPurse();
