@@ -82,6 +82,21 @@ TEST(Pause, RetryCostsALife) {
     EXPECT_TRUE(play.startsAfresh());
 }
 
+TEST(Pause, ARetryWhileAGroupPopsLeavesNothingOfItToComeInTheNextAttempt) {
+    Attempt play;
+    play.fulfilMission();
+    ASSERT_TRUE(play.waitUntil([&] { return play->isBursting(); }));
+    play.press(kTagPause);
+    ASSERT_TRUE(play->isBursting());
+    // The touch alone, so as to look before the next frame could run what is left.
+    const Vec2 retry = play.button(kTagRetryPause)->worldBox().centre();
+    stage().touchBegan({0, retry});
+    stage().touchEnded({0, retry});
+    EXPECT_FALSE(play->isBursting());
+    EXPECT_TRUE(play.startsAfresh());
+    play.win();
+}
+
 TEST(Pause, QuittingAsksFirstAndCostsALife) {
     for (const MISSION mission : {kMission_ClearOnTop, kMission_Endless}) {
         Attempt play{{.mission = mission, .lives = 3}};
