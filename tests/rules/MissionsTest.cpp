@@ -59,6 +59,19 @@ TEST(Missions, AWinningShotIsNotCutOffByAPollThatAnEarlierOneStarted) {
     EXPECT_EQ(game.playOut(), kState_GameWin);
 }
 
+TEST(Missions, APollThatMeetsTheLastGroupStillPoppingWaitsForWhatItDrops) {
+    CleanGame game{level({"11111111111", "2222222222"}, {.mission = kMission_ClearOnTop, .shots = 2, .maxScore = 20})};
+    game.shootUp(slot(2));
+    game.awaitLanding();
+    // Fired while the first group pops, so that its falling check finds no shot left and starts the lose poll.
+    game.shootAt({1, 0}, slot(1));
+    ASSERT_TRUE(game->isBursting());
+    game.awaitLanding();
+    // From the wall to the far end of the top row it pops for longer than the poll's half second.
+    ASSERT_TRUE(game->isShooterAtRest() && game->isBursting());
+    EXPECT_EQ(game.playOut(), kState_GameWin);
+}
+
 TEST(Missions, AStarFromTheLastBallsToLandStillWins) {
     for (MISSION mission : {kMission_RequiredScore, kMission_ClearOnTop}) {
         CleanGame game{level({"KKKKK11KKKK"}, {.mission = mission, .shots = 1, .maxScore = 1000})};
