@@ -89,6 +89,10 @@ class Pictures(unittest.TestCase):
     def test_every_texture_fits_the_smallest_graphics_card(self):
         self.assertEqual([name for name, pixels in TEXTURES.items() if max(pixels.size) > 2048], [])
 
+    def test_a_bar_between_the_pots_is_too_thin_to_wedge_a_falling_ball(self):
+        # The game makes the bar's body as wide as its frame.
+        self.assertLessEqual(FRAMES["bar.png"][1]["size"][0], 4)
+
     def test_every_asset_that_the_game_names_in_full_exists(self):
         named = {literal for path in (ROOT / "Classes").rglob("*") if path.suffix in (".h", ".cpp")
                  for literal in COMMENT_OR_LITERAL.findall(path.read_text()) if ASSET_NAME.fullmatch(literal)}

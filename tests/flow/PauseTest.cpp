@@ -61,6 +61,24 @@ TEST(Pause, TheMultipliersSoundFollowsTheSwitchAndDoesNotOutliveTheLevel) {
     EXPECT_EQ(play.audio->loops.size(), 0u);
 }
 
+TEST(Pause, AnEndlessMultiplierEndedByTheQuitBoardLeavesItsBarEmpty) {
+    Attempt play{{.mission = kMission_Endless}};
+    const auto fill = [&] {
+        return dynamic_cast<ProgressBar&>(*play.shown("fuel_progress_bar_ontop.png")).percentage();
+    };
+    play->startMultiplier();
+    play.wait(2.5f);
+    EXPECT_GT(fill(), 0);
+    EXPECT_TRUE(play.shown("icon_x2_score.png"));
+    for (const int tag : {kTagPause, kTagHomePause, kTagClose, kTagPauseClose}) play.press(tag);
+    EXPECT_TRUE(play.isInPlay());
+    EXPECT_EQ(play->scoreMultiplier, kScore_Normal);
+    EXPECT_FALSE(play.shown("icon_x2_score.png"));
+    EXPECT_EQ(fill(), 0);
+    play.wait(2);
+    EXPECT_EQ(fill(), 0);
+}
+
 TEST(Pause, AMissionFulfilledBehindTheBoardIsWonOnResumingWithTheHudOff) {
     Attempt play{{.maxScore = 100}};
     play.fulfilMission();
@@ -80,6 +98,21 @@ TEST(Pause, RetryCostsALife) {
     play.press(kTagRetryPause);
     EXPECT_EQ(stored("life"), 1);
     EXPECT_TRUE(play.startsAfresh());
+}
+
+TEST(Pause, ARetryWhileAGroupPopsLeavesNothingOfItToComeInTheNextAttempt) {
+    Attempt play;
+    play.fulfilMission();
+    ASSERT_TRUE(play.waitUntil([&] { return play->isBursting(); }));
+    play.press(kTagPause);
+    ASSERT_TRUE(play->isBursting());
+    // The touch alone, so as to look before the next frame could run what is left.
+    const Vec2 retry = play.button(kTagRetryPause)->worldBox().centre();
+    stage().touchBegan({0, retry});
+    stage().touchEnded({0, retry});
+    EXPECT_FALSE(play->isBursting());
+    EXPECT_TRUE(play.startsAfresh());
+    play.win();
 }
 
 TEST(Pause, QuittingAsksFirstAndCostsALife) {

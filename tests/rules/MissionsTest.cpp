@@ -59,6 +59,19 @@ TEST(Missions, AWinningShotIsNotCutOffByAPollThatAnEarlierOneStarted) {
     EXPECT_EQ(game.playOut(), kState_GameWin);
 }
 
+TEST(Missions, APollThatMeetsTheLastGroupStillPoppingWaitsForWhatItDrops) {
+    CleanGame game{level({"11111111111", "2222222222"}, {.mission = kMission_ClearOnTop, .shots = 2, .maxScore = 20})};
+    game.shootUp(slot(2));
+    game.awaitLanding();
+    // Fired while the first group pops, so that its falling check finds no shot left and starts the lose poll.
+    game.shootAt({1, 0}, slot(1));
+    ASSERT_TRUE(game->isBursting());
+    game.awaitLanding();
+    // From the wall to the far end of the top row it pops for longer than the poll's half second.
+    ASSERT_TRUE(game->isShooterAtRest() && game->isBursting());
+    EXPECT_EQ(game.playOut(), kState_GameWin);
+}
+
 TEST(Missions, AStarFromTheLastBallsToLandStillWins) {
     for (MISSION mission : {kMission_RequiredScore, kMission_ClearOnTop}) {
         CleanGame game{level({"KKKKK11KKKK"}, {.mission = mission, .shots = 1, .maxScore = 1000})};
@@ -128,15 +141,37 @@ TEST(Finish, AContinueAfterAFulfilledMissionIsFiredAsBonusShots) {
     EXPECT_GE(game.score(), 7 * 200);
 }
 
-TEST(TimerMission, RunsOutUnlessWhatWasHitInTimeClearsTheTop) {
-    for (bool hits : {false, true}) {
+TEST(TimerMission, AShotFiredInTimeIsPlayedOutButNoneIsFiredAtZero) {
+    struct Case {
+        float lead;  // seconds from the shot to 0: it bursts at 0, or is still in the air
+        bool hits;
+        GAMEPLAY_STATE end;
+    };
+    for (const Case& each : {Case{0.15f, true, kState_GameWin},
+                             {0.15f, false, kState_OutOfBubble},
+                             {0.65f, true, kState_GameWin},
+                             {0.65f, false, kState_OutOfBubble}}) {
+        SCOPED_TRACE(format("%s %.2f s before 0", each.hits ? "a hit" : "a miss", each.lead));
         CleanGame game{level({"....11"}, {.mission = kMission_Timer, .maxScore = 20, .seconds = 12})};
+        const int lives = MyDataUser::getInstance()->getLife();
         game.waitUntil([&] { return game->timeRemain == 1; });
-        game.wait(0.35f);
-        game.shootUp(slot(hits ? 1 : 2));
-        EXPECT_EQ(game.playOut(), hits ? kState_GameWin : kState_OutOfBubble);
+        game.wait(1 - each.lead);
+        game.shootUp(slot(each.hits ? 1 : 2));
+        ASSERT_TRUE(game.waitUntil([&] { return game->timeRemain == 0; }));
+        EXPECT_EQ(game->readyBall->isFlying(), each.lead < 0.5f);
+
+        ASSERT_TRUE(game.waitUntil([&] { return game->isShooterAtRest(); }, 2));
+        EXPECT_EQ(game->gameState, kState_Playing);
+        const int shots = game->numberRemainBall;
+        game.shootUp();
+        EXPECT_FALSE(game->readyBall->isFlying());
+        EXPECT_EQ(game->numberRemainBall, shots);
+
+        EXPECT_EQ(game.playOut(), each.end);
         EXPECT_EQ(game->timeRemain, 0);
         EXPECT_EQ(game.audio->count("mc_comeon"), 2);
+        game.wait(2);
+        EXPECT_EQ(MyDataUser::getInstance()->getLife(), lives);
     }
 }
 

@@ -173,6 +173,17 @@ TEST(Shooter, SwapsItsBallsAndDealsOnlyColorsOnTheBoardAndNeverThreeAlike) {
     EXPECT_THAT(dealt, testing::Not(testing::ContainsRegex("111|222|333|4|5")));
 }
 
+TEST(Shooter, NeverFiresWhenEmpty) {
+    CleanGame game{level({"2"})};
+    // As a power shot that stood in for the last ball once left it, with shots to spare.
+    game->readyBall->initBall(kBall_None, false);
+    game.shootUp();
+    EXPECT_FALSE(game->readyBall->isFlying());
+    EXPECT_EQ(game->numberRemainBall, 20);
+    game.settle();
+    EXPECT_EQ(game.board(), rows({"2"}));
+}
+
 TEST(PowerShot, ComesWithTheEighthHitPiercesAndExplodes) {
     CleanGame game{level({"K22222222KK", "....11"})};
     game.chargePowerBar(7);

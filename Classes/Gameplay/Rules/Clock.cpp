@@ -35,8 +35,8 @@ void ScreenGameplay::tickMissionClock() {
     Node* label = topBarTimer->child(kTagMissionLabel);
     label->stopAllActions();
     label->run(actionTimerPulse->clone());
-    // What was hit in time may still clear the top.
-    if (timeRemain == 0 && !isBursting()) outOfBubble();
+    // A shot fired in time is played out, since what it hits may still clear the top.
+    if (timeRemain == 0 && isAtRest()) outOfBubble();
 }
 
 void ScreenGameplay::tickOpenBoard() {

@@ -114,7 +114,9 @@ void ScreenGameplay::tickMultiplier() {
 void ScreenGameplay::turnOffDoubleFourEightTimeScore() {
     if (scoreMultiplier != kScore_Normal && isSoundOn()) audio().stopEffect(multiplierSoundId);
     scoreMultiplier = kScore_Normal;
+    // The bar and the icon show what the multiplier is, however it ends.
     variableUtilityEndless.multiplierTimeLeft = 0;
+    multiplierFill()->setPercentage(0);
     multiplierTimeBar->child(kTagPicture)->setVisible(false);
     particleMultiplier->stopEmitting();
     overlayMultiplier->setVisible(false);
