@@ -13,6 +13,13 @@
 
 using namespace engine;
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker follows the thread-local blocks that libraries make when they are loaded late, and the GL driver's
+// can leave it a stale entry that it stumbles over when the test ends. Without that, what only such a block holds is
+// reported as lost, so nothing that leaks goes unseen. Options given in ASAN_OPTIONS come after these.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+#endif
+
 namespace {
 
 constexpr double kFirstLaunchTime = 1'750'000'000;
