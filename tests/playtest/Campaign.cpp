@@ -5,11 +5,7 @@
 // With --kills it plays the first wins again and again, each time killed at the next write to the record, and sees
 // that what the next launch finds is a record that play can make.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
-#include <csignal>
 #include <cstdio>
 
 #include "Classes/Core/MyDataUser.h"
@@ -263,20 +259,11 @@ std::string whatNoPlayMakes() {
 // it. Returns how that record breaks the rules; empty when it keeps them.
 std::string killedAtWrite(uint64_t seed, int wins, int64_t write) {
     const TemporaryFolder data;
-    std::fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
+    const bool killed = writes::endedByKill([&] {
         writes::killAt(write);
-        try {
-            Campaign(seed, data.path, wins).run();
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s\n", error.what());
-        }
-        _exit(EXIT_FAILURE);
-    }
-    int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot play in a child");
-    if (!WIFSIGNALED(status) || WTERMSIG(status) != SIGKILL) throw std::runtime_error("the write never came");
+        Campaign(seed, data.path, wins).run();
+    });
+    if (!killed) throw std::runtime_error("the write never came");
     const Device nextLaunch{{.seed = seed, .dataFolder = data.path}};
     return whatNoPlayMakes();
 }

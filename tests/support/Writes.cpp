@@ -96,24 +96,35 @@ void killAt(int64_t number) {
 
 void changeBegins() { killAt(made() + killInChange); }
 
+bool endedByKill(const std::function<void()>& scenario) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        try {
+            scenario();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s\n", error.what());
+            _exit(EXIT_FAILURE);
+        }
+        _exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot play in a child");
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
+    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return false;
+    throw std::runtime_error("the scenario failed in the child");
+}
+
 std::vector<Record> recordsLeftByKills(const std::function<void(const std::string& dataFolder)>& scenario) {
     std::vector<Record> records;
     for (bool killed = true; killed;) {
         const TemporaryFolder data;
-        std::fflush(nullptr);
-        const pid_t child = fork();
-        if (child == 0) {
+        killed = endedByKill([&] {
             count();
             killInChange = static_cast<int64_t>(records.size()) + 1;
             scenario(data.path);
-            _exit(killNumber > 0 ? EXIT_SUCCESS : EXIT_FAILURE);
-        }
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot fork");
-        killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-        if (!killed && !(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS)) {
-            throw std::runtime_error("the scenario failed or never began its change");
-        }
+            if (killNumber == 0) throw std::runtime_error("the scenario never began its change");
+        });
         records.push_back(engine::Store(data.path + "progress.sqlite").all());
     }
     return records;

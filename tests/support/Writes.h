@@ -17,6 +17,10 @@ int64_t made();
 // The write of that number, counting the first as 1, never happens.
 void killAt(int64_t number);
 
+// Plays `scenario` in a child process. True when a kill at a write ended it, false when it came to its end; throws when
+// it failed.
+bool endedByKill(const std::function<void()>& scenario);
+
 using Record = std::map<std::string, std::string>;  // as the store holds it
 
 // Plays `scenario` with a new data folder in one child process after another, each killed at the next write of the
