@@ -95,6 +95,11 @@ void Store::write() {
     failing = !written;
 }
 
+Store::Saving Store::saving() const {
+    if (!database) return Saving::Off;
+    return failing ? Saving::Waiting : Saving::Kept;
+}
+
 int Store::open() {
     if (const int error = sqlite3_open(path.c_str(), &database)) return error;
     sqlite3_busy_timeout(database, kLockWaitMilliseconds);
@@ -120,10 +125,13 @@ bool Store::moveAside() {
     close();
     values.clear();
     std::error_code error;
-    std::string aside = path + ".damaged";
+    aside = path + ".damaged";
     for (int number = 2; fs::exists(aside, error); ++number) aside = format("%s.damaged-%i", path.c_str(), number);
     fs::rename(path, aside, error);
-    if (error) return false;
+    if (error) {
+        aside.clear();
+        return false;
+    }
     for (const char* companion : {"-wal", "-shm"}) fs::rename(path + companion, aside + companion, error);
     logWarning("The saved game was damaged and has been moved to %s; starting afresh", aside.c_str());
     return true;

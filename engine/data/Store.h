@@ -27,6 +27,13 @@ public:
     void end();
     const std::map<std::string, std::string>& all() const { return values; }
 
+    // What the player may want to hear of the file. Kept: every value set so far is in it. Waiting: some could not
+    // be written and are tried again with the next one. Off: nothing will be written in this run.
+    enum class Saving { Kept, Waiting, Off };
+    Saving saving() const;
+    // Where a damaged file was put at the start; empty when none was.
+    const std::string& movedAsideTo() const { return aside; }
+
 private:
     int open();
     void close();
@@ -34,7 +41,7 @@ private:
     void giveUp(int error);
     void write();
 
-    std::string path;
+    std::string path, aside;
     sqlite3* database = nullptr;
     bool failing = false;
     int changesOpen = 0;
