@@ -6,6 +6,7 @@
 #include "Classes/Menus/ScreenSflash.h"
 #include "engine/Engine.h"
 #include "engine/data/Files.h"
+#include "engine/data/Store.h"
 
 using namespace engine;
 
@@ -37,9 +38,11 @@ void AppDelegate::prepare() {
     CallJavaFromCHelper::loadRewardInterstitial();
 }
 
+// A game in the background may be ended without a word, so the file is left holding the whole record.
 void AppDelegate::enterBackground() {
     stage().suspend();
     audio().pauseMusic();
+    store().keep();
 }
 
 void AppDelegate::enterForeground() {

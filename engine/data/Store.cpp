@@ -1,6 +1,8 @@
 #include "engine/data/Store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -19,6 +21,9 @@ constexpr int kLockWaitMilliseconds = 1000;
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+// The record is a few pages, so the log is folded into the file every few changes and cut back to a few pages: it
+// needs little room, and the file is never far behind.
+constexpr const char* kSmallLog = "PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -42,6 +47,41 @@ int checkIntegrity(sqlite3* database) {
 // SQLITE_ERROR is a database, but not ours.
 bool meansDamage(int error) { return error == SQLITE_CORRUPT || error == SQLITE_NOTADB || error == SQLITE_ERROR; }
 
+bool isEmptyOrMissing(const std::string& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return error ? error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory : size == 0;
+}
+
+// Neither the file nor a log beside it holds a value, so writing can lose nothing.
+bool holdsNothing(const std::string& file) { return isEmptyOrMissing(file) && isEmptyOrMissing(file + "-wal"); }
+
+bool mayBeWritten(const std::string& file) {
+    const std::string folder = std::filesystem::path(file).parent_path();
+    return access(file.c_str(), W_OK) == 0 && access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// A launch that could read the file but not write it leaves its log and index behind as the file was then, and SQLite
+// takes an index that it cannot write as a reason to write nothing. Once the file may be written again, so may they.
+void keepCompanionsWritable(const std::string& file) {
+    struct stat own {};
+    if (access(file.c_str(), W_OK) != 0 || stat(file.c_str(), &own) != 0) return;
+    for (const char* companion : {"-wal", "-shm"}) {
+        const std::string name = file + companion;
+        if (access(name.c_str(), F_OK) == 0 && access(name.c_str(), W_OK) != 0) chmod(name.c_str(), own.st_mode & 0777);
+    }
+}
+
+std::string fileUri(const std::string& file, const char* query) {
+    std::string uri = "file:";
+    for (const char c : file) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                           c == '.' || c == '_' || c == '-';
+        uri += plain ? std::string(1, c) : format("%%%02X", static_cast<unsigned char>(c));
+    }
+    return uri + '?' + query;
+}
+
 }  // namespace
 
 Store::Store() : Store(writableFolder().empty() ? "" : writableFolder() + "progress.sqlite") {}
@@ -49,11 +89,14 @@ Store::Store() : Store(writableFolder().empty() ? "" : writableFolder() + "progr
 Store::Store(const std::string& file) : path(file) {
     if (path.empty()) return;
     int error = open();
-    if (meansDamage(error) && moveAside()) error = open();
-    if (error != SQLITE_OK) giveUp(error);
+    if (meansDamage(error) && !holdsNothing(path) && moveAside()) error = open();
+    if (error != SQLITE_OK) cannotOpen(error);
 }
 
-Store::~Store() { close(); }
+Store::~Store() {
+    keep();
+    close();
+}
 
 std::string Store::get(const std::string& key) const {
     const auto found = values.find(key);
@@ -72,45 +115,115 @@ void Store::end() {
     if (changesOpen > 0 && --changesOpen == 0) write();
 }
 
-void Store::write() {
-    const std::map<std::string, std::string> changes = std::exchange(unwritten, {});
-    if (!database || changes.empty()) return;
-    // One value needs no transaction of its own.
-    const bool together = changes.size() > 1;
-    bool written = !together || sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    const Statement insert = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
-    written = written && insert;
-    for (auto change = changes.begin(); written && change != changes.end(); ++change) {
-        const auto& [key, value] = *change;
-        sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_text(insert.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        written = sqlite3_step(insert.get()) == SQLITE_DONE;
-        sqlite3_reset(insert.get());
-    }
-    if (together && written) written = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    // The message is the failure's, which the rollback would replace.
-    if (!written && !failing) logWarning("Progress cannot be saved in %s: %s", path.c_str(), sqlite3_errmsg(database));
-    if (!sqlite3_get_autocommit(database)) sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-    // A full disk or a lock may pass, so the next change is tried again.
-    failing = !written;
+void Store::keep() {
+    if (changesOpen > 0) return;
+    write();
+    // One that fails costs nothing: the log still holds what the file lacks.
+    if (database && !failing)
+        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 Store::Saving Store::saving() const {
-    if (!database) return Saving::Off;
+    if (!database && !later) return Saving::Off;
     return failing ? Saving::Waiting : Saving::Kept;
 }
 
+// What could not be written stays to go with the next values, as one change with them: what the file holds is then
+// always what play once had.
+void Store::write() {
+    if (unwritten.empty() || !(database || (later && openAgain())) || !transact()) return;
+    unwritten.clear();
+    if (std::exchange(failing, false)) logWarning("Progress is saved again in %s", path.c_str());
+}
+
+bool Store::transact() {
+    const auto run = [this](const char* sql) {
+        return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    };
+    // The message is the failure's, which the rollback would replace.
+    const auto fail = [&] {
+        failed(sqlite3_errmsg(database));
+        if (!sqlite3_get_autocommit(database)) run("ROLLBACK");
+        return false;
+    };
+    if (!tables && !(tables = run(kSetUp))) return fail();
+    // One value needs no transaction of its own.
+    const bool together = unwritten.size() > 1;
+    if (together && !run("BEGIN IMMEDIATE")) return fail();
+    const Statement insert = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
+    if (!insert) return fail();
+    for (const auto& [key, value] : unwritten) {
+        sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_text(insert.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) return fail();
+        sqlite3_reset(insert.get());
+    }
+    return !together || run("COMMIT") || fail();
+}
+
+// Said once when saving begins to fail, and once more when it works again.
+void Store::failed(const std::string& why) {
+    if (!std::exchange(failing, true)) logWarning("Progress cannot be saved in %s: %s", path.c_str(), why.c_str());
+}
+
 int Store::open() {
+    keepCompanionsWritable(path);
     if (const int error = sqlite3_open(path.c_str(), &database)) return error;
     sqlite3_busy_timeout(database, kLockWaitMilliseconds);
+    sqlite3_exec(database, kSmallLog, nullptr, nullptr, nullptr);
+    if (const int error = load()) return error;
+    // SQLite opens a file that it may not write for reading only.
+    if (sqlite3_db_readonly(database, "main") == 1) return SQLITE_READONLY;
+    // If the file cannot be set up now, the first write tries again.
+    tables = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr) == SQLITE_OK;
+    return SQLITE_OK;
+}
+
+// What the file holds comes in under the values that are already known.
+int Store::load() {
     if (const int error = checkIntegrity(database)) return error;
-    // What a file that cannot be written holds is still worth reading.
-    const int setUpError = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr);
+    // A new file has no table yet.
+    const Statement table = prepare(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
+    int result = table ? sqlite3_step(table.get()) : sqlite3_errcode(database);
+    if (result != SQLITE_ROW) return result == SQLITE_DONE ? SQLITE_OK : result;
     const Statement rows = prepare(database, "SELECT key, value FROM settings");
-    if (!rows) return setUpError != SQLITE_OK ? setUpError : sqlite3_errcode(database);
-    int result;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values[textAt(rows, 0)] = textAt(rows, 1);
-    return result == SQLITE_DONE ? setUpError : result;
+    if (!rows) return sqlite3_errcode(database);
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values.try_emplace(textAt(rows, 0), textAt(rows, 1));
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+bool Store::openAgain() {
+    const int error = open();
+    if (error == SQLITE_OK) return !(later = false);
+    failed(sqlite3_errstr(error));
+    close();
+    return false;
+}
+
+// A file that holds nothing is opened again at the next write. One that holds a record is never written over unless it
+// was read: then play goes on with it, and it is written later if it may be written at all.
+void Store::cannotOpen(int error) {
+    const std::string why = sqlite3_errstr(error);
+    close();
+    if (holdsNothing(path) || (readWithoutWriting() && mayBeWritten(path))) {
+        later = true;
+        return failed(why);
+    }
+    logWarning("Progress will not be saved in %s: %s", path.c_str(), why.c_str());
+}
+
+// Without a log to hold more, the file in a folder that cannot be written is read as it stands.
+bool Store::readWithoutWriting() {
+    for (const char* query : {"mode=ro", "immutable=1"}) {
+        if (query[0] == 'i' && !isEmptyOrMissing(path + "-wal")) break;
+        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        const bool read = sqlite3_open_v2(fileUri(path, query).c_str(), &database, flags, nullptr) == SQLITE_OK &&
+                          load() == SQLITE_OK;
+        close();
+        if (read) return true;
+    }
+    values.clear();
+    return false;
 }
 
 void Store::close() {
@@ -135,11 +248,6 @@ bool Store::moveAside() {
     for (const char* companion : {"-wal", "-shm"}) fs::rename(path + companion, aside + companion, error);
     logWarning("The saved game was damaged and has been moved to %s; starting afresh", aside.c_str());
     return true;
-}
-
-void Store::giveUp(int error) {
-    logWarning("Progress will not be saved in %s: %s", path.c_str(), sqlite3_errstr(error));
-    close();
 }
 
 Store& store() {

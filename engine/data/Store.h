@@ -8,15 +8,15 @@ struct sqlite3;
 namespace engine {
 
 // Texts by key, in one SQLite file. A value is on disk when set() returns, or, within a change, when the change ends.
-// Trouble with the file is logged and the store carries on: a damaged file is moved aside, and one that cannot be
-// written leaves the values in memory.
+// Trouble with the file is logged and the store carries on: a damaged file is moved aside, values that could not be
+// written wait to go with the next ones, and a file that can be read but not written is read and left as it is.
 class Store {
 public:
     Store();                                  // in the platform's data folder
     explicit Store(const std::string& file);  // an empty name keeps nothing
     Store(const Store&) = delete;
     Store& operator=(const Store&) = delete;
-    ~Store();
+    ~Store();  // keeps the values, as keep() does
 
     std::string get(const std::string& key) const;  // empty when missing
     void set(const std::string& key, const std::string& value);
@@ -27,6 +27,10 @@ public:
     void end();
     const std::map<std::string, std::string>& all() const { return values; }
 
+    // Tries once more to write what waits, and folds the log into the file, so that the file alone holds every value:
+    // for the game going to the background, where it may be ended without a word.
+    void keep();
+
     // What the player may want to hear of the file. Kept: every value set so far is in it. Waiting: some could not
     // be written and are tried again with the next one. Off: nothing will be written in this run.
     enum class Saving { Kept, Waiting, Off };
@@ -36,14 +40,21 @@ public:
 
 private:
     int open();
+    int load();
+    bool openAgain();
+    void cannotOpen(int error);
+    bool readWithoutWriting();
     void close();
     bool moveAside();
-    void giveUp(int error);
     void write();
+    bool transact();
+    void failed(const std::string& why);
 
     std::string path, aside;
     sqlite3* database = nullptr;
-    bool failing = false;
+    bool tables = false;   // the file is set up to take values
+    bool later = false;    // the file could not be opened, and held nothing: it is opened again at the next write
+    bool failing = false;  // the last write failed
     int changesOpen = 0;
     std::map<std::string, std::string> values, unwritten;
 };

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "Classes/Core/MyDataUser.h"
 #include "engine/data/Store.h"
 #include "tests/support/Device.h"
 #include "tests/support/Kills.h"
+#include "tests/support/OrdinaryUser.h"
 
 namespace {
 
@@ -73,6 +76,38 @@ TEST(Record, AKillAtAnyWriteOfTheFirstLaunchLeavesNoRecordOrAllOfIt) {
         writes::changeBegins();
         record();
     })));
+}
+
+// From the making of the file on, and the game played on past the fault.
+TEST(Record, AFailedWriteOrSyncOfTheFirstLaunchCostsNothing) {
+    EXPECT_TRUE(keptByEveryFault(writes::recordsLeftByFaults([](const std::string& folder) {
+        Device device{{.dataFolder = folder}};
+        writes::changeBegins();
+        record();
+        record().setGold(11);
+    })));
+}
+
+TEST(Record, AFolderThatCannotBeWrittenStillShowsTheProgressInIt) {
+    const TemporaryFolder folder;
+    {
+        Device first{{.dataFolder = folder.path}};
+        record().setLevelCompleted(9);
+    }
+    asOrdinaryUser(folder.path, [&] {
+        std::filesystem::permissions(folder.path, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        {
+            Device second{{.dataFolder = folder.path}};
+            EXPECT_EQ(record().getLevelCompleted(), 9);
+            record().setLevelCompleted(10);
+            EXPECT_THAT(second.warnings, testing::ElementsAre(testing::HasSubstr("will not be saved")));
+        }
+        std::filesystem::permissions(folder.path, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        Device third{{.dataFolder = folder.path}};
+        EXPECT_EQ(record().getLevelCompleted(), 9);
+    });
 }
 
 TEST(Record, GoldBelowNothingReadsAsNothing) {

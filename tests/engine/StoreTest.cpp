@@ -8,8 +8,11 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
+
 #include "engine/data/Files.h"
 #include "tests/support/Device.h"
+#include "tests/support/OrdinaryUser.h"
 #include "tests/support/Writes.h"
 
 using namespace engine;
@@ -52,6 +55,14 @@ void setTogether(Store& store, const std::string& value) {
     store.end();
 }
 
+// What another launch finds in the file, as a text such as "gold=3 life=2".
+std::string foundIn(const std::string& file) {
+    const Store store(file);
+    std::string found;
+    for (const auto& [key, value] : store.all()) found += (found.empty() ? "" : " ") + key + "=" + value.substr(0, 6);
+    return found;
+}
+
 std::vector<std::string> startsOfValues(const std::string& file) {
     const Store store(file);
     std::vector<std::string> starts;
@@ -68,18 +79,13 @@ TEST(Store, AChangeOfSeveralValuesIsFoundWholeOrNotAtAllAfterAKillAtAnyWrite) {
     for (bool killed = true; killed; ++kill) {
         const TemporaryFolder folder;
         const std::string file = folder.path + "save";
-        const pid_t writer = fork();
-        if (writer == 0) {
+        killed = writes::endedByKill([&] {
             writes::count();
             Store store(file);
             setTogether(store, "before");
             writes::killAt(writes::made() + kill);
             setTogether(store, "after!");
-            _exit(0);
-        }
-        int status = 0;
-        waitpid(writer, &status, 0);
-        killed = WIFSIGNALED(status);
+        });
         SCOPED_TRACE(kill);
         const std::string found = killed ? startsOfValues(file)[0] : "after!";
         EXPECT_THAT(startsOfValues(file), ElementsAre(found, found, found, found));
@@ -109,7 +115,8 @@ TEST(Store, AChangeThatFailsPartWayLeavesTheFileAsItWasAndTheNextIsTriedAgain) {
     EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved")));
     setTogether(store, "after!");
     EXPECT_THAT(startsOfValues(file), ElementsAre("after!", "after!", "after!", "after!"));
-    EXPECT_THAT(device.warnings, testing::SizeIs(1));
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file + ": refused"),
+                                             HasSubstr("saved again in " + file)));
 }
 
 TEST(Store, AValueThatWasSetSurvivesAKill) {
@@ -147,5 +154,191 @@ TEST(Store, WithNowhereToWriteItSaysSoOnceAndKeepsValuesInMemory) {
     store.set("gold", "3");
     store.set("life", "2");
     EXPECT_EQ(store.get("gold"), "3");
-    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("will not be saved")));
+    EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in /dev/null/save: unable to open")));
+}
+
+// A write or a sync that fails, and what comes of it: the values wait, and go to the file with the next one, or when
+// the game goes to the background. The file never holds a part of a change.
+TEST(Store, WhatCouldNotBeWrittenGoesWithTheNextValueAndSavingSaysWhyOnce) {
+    struct Case {
+        writes::Fault fault;
+        int callInChange;  // the write or sync of the change, from 1
+        bool keepNext;     // the game goes to the background instead of setting another value
+        const char* why;
+    };
+    const Case cases[] = {
+        {writes::Fault::IoError, 1, false, "disk I/O error"},
+        {writes::Fault::DiskFull, 1, false, "database or disk is full"},
+        {writes::Fault::DiskFull, 2, true, "database or disk is full"},
+        {writes::Fault::IoError, 3, true, "disk I/O error"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.why + std::string(" at ") + std::to_string(test.callInChange));
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        writes::count();
+        Store store(file);
+        store.set("gold", "1");
+        writes::failAt(writes::diskCalls() + test.callInChange, test.fault);
+        store.begin();
+        store.set("gold", "2");
+        store.set("life", "4000" + std::string(5000, '4'));
+        store.end();
+        ASSERT_GT(writes::diskCalls(), 0);
+        EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+        EXPECT_EQ(foundIn(file), "gold=1");
+        test.keepNext ? store.keep() : store.set("rateStar1", "3");
+        EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        EXPECT_EQ(foundIn(file), test.keepNext ? "gold=2 life=400044" : "gold=2 life=400044 rateStar1=3");
+        EXPECT_THAT(device.warnings, ElementsAre("Progress cannot be saved in " + file + ": " + test.why,
+                                                 "Progress is saved again in " + file));
+    }
+}
+
+TEST(Store, ValuesWaitOutALockThatIsHeldLongerThanTheStoreWaits) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    Store store(file);
+    store.set("gold", "1");
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    setTogether(store, "locked");
+    store.set("gold", "locked");
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_THAT(startsOfValues(file), ElementsAre("1", "", "", ""));
+    store.set("life", "free");
+    EXPECT_THAT(startsOfValues(file), ElementsAre("locked", "free", "locked", "locked"));
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file + ": database is locked"),
+                                             HasSubstr("saved again")));
+}
+
+// A phone's backup takes the file alone. Its log is small, and folded into it when the game goes to the background.
+TEST(Store, TheLogNeedsLittleRoomAndTheFileAloneHoldsTheRecordOnceKept) {
+    Device device;
+    const TemporaryFolder folder, copy;
+    const std::string file = folder.path + "save";
+    writes::limitRoom(200 << 10);
+    Store store(file);
+    uintmax_t largestLog = 0;
+    for (int change = 1; change <= 1000; ++change) {
+        setTogether(store, std::to_string(change));
+        largestLog = std::max(largestLog, std::filesystem::file_size(file + "-wal"));
+    }
+    EXPECT_LT(largestLog, 100u << 10);
+    store.set("life", "last");
+    store.keep();
+    std::filesystem::copy_file(file, copy.path + "save");
+    EXPECT_THAT(startsOfValues(copy.path + "save"), ElementsAre("1000gg", "last", "1000", "1000ll"));
+    EXPECT_THAT(device.warnings, testing::IsEmpty());
+    writes::limitRoom(0);
+}
+
+// Whichever write or sync of a first launch fails, the file is made again at the next change and holds it all.
+TEST(Store, AFileThatCouldNotBeMadeIsMadeAtTheNextChange) {
+    Device device;
+    int64_t fault = 1;
+    for (bool faulted = true; faulted; ++fault) {
+        SCOPED_TRACE(fault);
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        writes::count();
+        writes::failAt(writes::diskCalls() + fault, fault % 2 ? writes::Fault::IoError : writes::Fault::DiskFull);
+        const int64_t before = writes::diskCalls();
+        {
+            Store store(file);
+            setTogether(store, "first");
+            store.set("music", "1");
+        }
+        faulted = writes::diskCalls() - before >= fault;
+        EXPECT_EQ(foundIn(file), "gold=firstg levelCompleted=firstl life=first music=1 rateStar1=first");
+    }
+    EXPECT_GT(fault, 5);
+    // A folder that is not there yet.
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "later/save";
+    Store store(file);
+    store.set("gold", "1");
+    std::filesystem::create_directory(folder.path + "later");
+    store.set("life", "2");
+    EXPECT_EQ(foundIn(file), "gold=1 life=2");
+}
+
+// Modes bind an ordinary user, not root, so these are played as one.
+TEST(Store, AFileThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    Store(file).set("levelCompleted", "9");
+    const std::string bytes = readWholeFile(file).value();
+    asOrdinaryUser(folder.path, [&] {
+        namespace fs = std::filesystem;
+        for (const fs::path& readOnly : {fs::path(folder.path), fs::path(file)}) {
+            fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);
+            Device launch;
+            {
+                Store store(file);
+                EXPECT_EQ(store.get("levelCompleted"), "9");
+                EXPECT_EQ(store.saving(), Store::Saving::Off);
+                store.set("levelCompleted", "10");
+                store.keep();
+            }
+            EXPECT_EQ(readWholeFile(file), bytes);
+            EXPECT_THAT(launch.warnings, ElementsAre(HasSubstr("will not be saved in " + file)));
+            // What that launch left beside the file does not stop the next one that may write.
+            fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+            Store(file).set("levelCompleted", "10");
+            EXPECT_EQ(foundIn(file), "levelCompleted=10");
+            EXPECT_THAT(launch.warnings, testing::SizeIs(1));
+            Store(file).set("levelCompleted", "9");
+        }
+    });
+}
+
+TEST(Store, ARecordThatCannotBeReadIsNeverWrittenOver) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    Store(file).set("levelCompleted", "9");
+    const std::string bytes = readWholeFile(file).value();
+    asOrdinaryUser(folder.path, [&] {
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        Device launch;
+        {
+            Store store(file);
+            EXPECT_EQ(store.get("levelCompleted"), "");
+            EXPECT_EQ(store.saving(), Store::Saving::Off);
+            store.set("levelCompleted", "1");
+        }
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(readWholeFile(file), bytes);
+        EXPECT_THAT(launch.warnings, ElementsAre(HasSubstr("will not be saved in " + file)));
+    });
+}
+
+// What the kill tests stand on: a kill counts only where a write was to be, and whatever else goes wrong in the child
+// is a failure of the test.
+TEST(Writes, OnlyTheKillAtAWriteIsAKillAndAChildThatFailsFailsTheTest) {
+    Device device;
+    const TemporaryFolder folder;
+    const auto storeOne = [&] {
+        writes::count();
+        Store(folder.path + "save").set("gold", "1");
+    };
+    EXPECT_FALSE(writes::endedByKill(storeOne));
+    EXPECT_TRUE(writes::endedByKill([&] {
+        writes::killAt(writes::made() + 1);
+        storeOne();
+    }));
+    const std::function<void()> failures[] = {
+        [] { ADD_FAILURE() << "as the child is meant to"; },
+        [] { throw std::runtime_error("as the child is meant to"); },
+        [] { raise(SIGKILL); },
+        [] { raise(SIGABRT); },
+    };
+    for (const auto& failure : failures) EXPECT_ANY_THROW(writes::endedByKill(failure));
 }

@@ -1,6 +1,7 @@
 #include "tests/flow/Attempt.h"
 
 #include "Classes/Menus/ScreenChooseLevel.h"
+#include "tests/support/Writes.h"
 
 using namespace engine;
 
@@ -38,7 +39,7 @@ Attempt::Attempt(const AttemptOptions& attempt)
     EXPECT_TRUE(startsAfresh());
 }
 
-Attempt::~Attempt() { EXPECT_EQ(warnings, std::vector<std::string>{}); }
+Attempt::~Attempt() { EXPECT_EQ(writes::besideFaults(warnings), std::vector<std::string>{}); }
 
 void Attempt::enterLevel(float fadeSeconds) {
     Scene* level = ScreenGameplay::scene(options.level, stored("levelCompleted"), 0);

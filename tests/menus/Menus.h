@@ -7,6 +7,7 @@
 #include "Classes/Menus/ScreenChooseLevel.h"
 #include "Classes/Menus/ScreenStart.h"
 #include "tests/support/Player.h"
+#include "tests/support/Writes.h"
 
 inline constexpr engine::Size kScreenShapes[] = {{576, 1024}, {1080, 2400}, {768, 1024}};
 
@@ -16,7 +17,7 @@ inline MyDataUser& record() { return *MyDataUser::getInstance(); }
 class Menus : public Player {
 public:
     using Player::Player;
-    ~Menus() { EXPECT_THAT(warnings, testing::IsEmpty()); }
+    ~Menus() { EXPECT_THAT(writes::besideFaults(warnings), testing::IsEmpty()); }
 
     void openHome() {
         if (!engine::stage().scene()) launchWithoutMenus();

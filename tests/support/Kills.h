@@ -16,3 +16,16 @@ inline testing::AssertionResult leftWholeByEveryKill(const std::vector<writes::R
     }
     return testing::AssertionSuccess() << left.size() - 1 << " writes";
 }
+
+// Whether each failed write or sync of the change left the record that the play without one left; and whether any
+// write or sync failed at all.
+inline testing::AssertionResult keptByEveryFault(const std::vector<writes::Record>& left) {
+    if (left.size() < 2) return testing::AssertionFailure() << "no write or sync failed";
+    for (size_t fault = 1; fault < left.size(); ++fault) {
+        if (left[fault] != left.front()) {
+            return testing::AssertionFailure() << "with write or sync " << fault << " of " << left.size() - 1
+                                               << " failing, the record is not the one of a play without a fault";
+        }
+    }
+    return testing::AssertionSuccess() << left.size() - 1 << " writes and syncs";
+}

@@ -1,13 +1,17 @@
 #include "tests/support/Writes.h"
 
+#include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
+#include "engine/base/Log.h"
 #include "engine/data/Store.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -18,19 +22,68 @@ namespace {
 struct CountedFile {
     sqlite3_file base;
     sqlite3_file* real;
+    const char* name;  // SQLite keeps it until the file is closed; null for a file of its own
 };
 
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs countingVfs;
 int64_t madeSoFar = 0, killNumber = 0;
-int64_t killInChange = 0;
+int64_t diskCallsSoFar = 0, faultNumber = 0;
+Fault faultToCome = Fault::IoError;
+int64_t room = 0;  // 0 for no limit
+
+// How the children of recordsLeftBy...() meet the change.
+int64_t killInChange = 0, faultInChange = 0;
+bool changeBegun = false;
+
+// In a child of playInChild(), what it tells the parent: 'K' before the kill, 'F' at a failed write or sync.
+int toParent = -1;
+void tell(char what) {
+    if (toParent >= 0 && ::write(toParent, &what, 1) != 1) _exit(EXIT_FAILURE);
+}
 
 sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<CountedFile*>(file)->real; }
 const sqlite3_io_methods& methods(sqlite3_file* file) { return *real(file)->pMethods; }
 
+bool faultCame = false;
+
+bool failsNow() {
+    if (++diskCallsSoFar != faultNumber) return false;
+    faultCame = true;
+    tell('F');
+    return true;
+}
+
+int64_t usedIn(const std::filesystem::path& folder) {
+    std::error_code error;
+    int64_t used = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error)) used += static_cast<int64_t>(entry.file_size(error));
+    }
+    return used;
+}
+
+bool overfills(sqlite3_file* file, int amount, sqlite3_int64 offset) {
+    const char* name = reinterpret_cast<CountedFile*>(file)->name;
+    sqlite3_int64 size = 0;
+    if (room == 0 || !name || methods(file).xFileSize(real(file), &size) != SQLITE_OK) return false;
+    const int64_t growth = std::max<int64_t>(0, offset + amount - size);
+    return growth > 0 && usedIn(std::filesystem::path(name).parent_path()) + growth > room;
+}
+
 int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    if (++madeSoFar == killNumber) raise(SIGKILL);
+    if (++madeSoFar == killNumber) {
+        tell('K');
+        raise(SIGKILL);
+    }
+    if (failsNow()) return faultToCome == Fault::DiskFull ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+    if (overfills(file, amount, offset)) return SQLITE_FULL;
     return methods(file).xWrite(real(file), data, amount, offset);
+}
+
+int sync(sqlite3_file* file, int flags) {
+    if (failsNow()) return SQLITE_IOERR_FSYNC;
+    return methods(file).xSync(real(file), flags);
 }
 
 // The rest only pass the call on.
@@ -42,7 +95,7 @@ const sqlite3_io_methods kMethods = {
     },
     write,
     [](sqlite3_file* f, sqlite3_int64 size) { return methods(f).xTruncate(real(f), size); },
-    [](sqlite3_file* f, int flags) { return methods(f).xSync(real(f), flags); },
+    sync,
     [](sqlite3_file* f, sqlite3_int64* size) { return methods(f).xFileSize(real(f), size); },
     [](sqlite3_file* f, int lock) { return methods(f).xLock(real(f), lock); },
     [](sqlite3_file* f, int lock) { return methods(f).xUnlock(real(f), lock); },
@@ -69,6 +122,7 @@ const sqlite3_io_methods kMethods = {
 int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     auto* counted = reinterpret_cast<CountedFile*>(file);
     counted->real = reinterpret_cast<sqlite3_file*>(counted + 1);
+    counted->name = name;
     const int result = realVfs->xOpen(realVfs, name, counted->real, flags, outFlags);
     counted->base.pMethods = counted->real->pMethods ? &kMethods : nullptr;
     return result;
@@ -94,39 +148,110 @@ void killAt(int64_t number) {
     killNumber = number;
 }
 
-void changeBegins() { killAt(made() + killInChange); }
+int64_t diskCalls() { return diskCallsSoFar; }
 
-bool endedByKill(const std::function<void()>& scenario) {
+void failAt(int64_t diskCall, Fault fault) {
+    count();
+    faultNumber = diskCall;
+    faultToCome = fault;
+}
+
+void limitRoom(int64_t bytes) {
+    count();
+    room = bytes;
+}
+
+std::vector<std::string> besideFaults(const std::vector<std::string>& warnings) {
+    std::vector<std::string> left;
+    for (const std::string& warning : warnings) {
+        const bool ofFault =
+            warning.starts_with("Progress cannot be saved") || warning.starts_with("Progress is saved");
+        if (!faultCame || !ofFault) left.push_back(warning);
+    }
+    return left;
+}
+
+void changeBegins() {
+    changeBegun = true;
+    if (killInChange > 0) killAt(made() + killInChange);
+    // Both faults meet writes and syncs in turn.
+    if (faultInChange > 0) failAt(diskCalls() + faultInChange, faultInChange % 2 ? Fault::IoError : Fault::DiskFull);
+}
+
+namespace {
+
+struct Ending {
+    bool killed, faulted;
+};
+
+Ending playInChild(const std::function<void()>& scenario) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot talk to a child");
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
+        close(ends[0]);
+        toParent = ends[1];
         try {
             scenario();
         } catch (const std::exception& error) {
             std::fprintf(stderr, "%s\n", error.what());
             _exit(EXIT_FAILURE);
         }
-        _exit(EXIT_SUCCESS);
+        _exit(testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
+    close(ends[1]);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot play in a child");
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return true;
-    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return false;
+    const bool waited = child > 0 && waitpid(child, &status, 0) == child;
+    // Whatever the child has said is in the pipe by now.
+    fcntl(ends[0], F_SETFL, O_NONBLOCK);
+    std::string said;
+    for (char letter; read(ends[0], &letter, 1) == 1;) said += letter;
+    close(ends[0]);
+    if (!waited) throw std::runtime_error("cannot play in a child");
+    const bool killed = said.find('K') != std::string::npos, faulted = said.find('F') != std::string::npos;
+    if (killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return {true, faulted};
+    if (WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) return {false, faulted};
+    if (WIFSIGNALED(status))
+        throw std::runtime_error(engine::format("the child was ended by signal %i", WTERMSIG(status)));
     throw std::runtime_error("the scenario failed in the child");
 }
+
+// Plays the scenario in a child on a new data folder, and reads what it left there as the next launch would.
+std::pair<Ending, Record> playOnce(const std::function<void(const std::string& dataFolder)>& scenario) {
+    const TemporaryFolder data;
+    const Ending ending = playInChild([&] {
+        count();
+        scenario(data.path);
+        if (!changeBegun) throw std::runtime_error("the scenario never began its change");
+    });
+    return {ending, engine::Store(data.path + "progress.sqlite").all()};
+}
+
+}  // namespace
+
+bool endedByKill(const std::function<void()>& scenario) { return playInChild(scenario).killed; }
 
 std::vector<Record> recordsLeftByKills(const std::function<void(const std::string& dataFolder)>& scenario) {
     std::vector<Record> records;
     for (bool killed = true; killed;) {
-        const TemporaryFolder data;
-        killed = endedByKill([&] {
-            count();
-            killInChange = static_cast<int64_t>(records.size()) + 1;
-            scenario(data.path);
-            if (killNumber == 0) throw std::runtime_error("the scenario never began its change");
-        });
-        records.push_back(engine::Store(data.path + "progress.sqlite").all());
+        killInChange = static_cast<int64_t>(records.size()) + 1;
+        auto [ending, record] = playOnce(scenario);
+        killed = ending.killed;
+        records.push_back(std::move(record));
     }
+    killInChange = 0;
+    return records;
+}
+
+std::vector<Record> recordsLeftByFaults(const std::function<void(const std::string& dataFolder)>& scenario) {
+    std::vector<Record> records;
+    for (faultInChange = 0;; ++faultInChange) {
+        auto [ending, record] = playOnce(scenario);
+        if (faultInChange > 0 && !ending.faulted) break;
+        records.push_back(std::move(record));
+    }
+    faultInChange = 0;
     return records;
 }
 

@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-// Counts the writes that SQLite makes to its files in this process, and can end the process at one of them: SIGKILL
-// comes in place of that write, so the files hold all the writes before it and nothing of the rest, as they do when
-// the process is killed at that moment.
+// Counts the writes and syncs that SQLite makes to its files in this process, and can end the process at a write or
+// make one fail. SIGKILL comes in place of that write, so the files hold all the writes before it and nothing of the
+// rest, as they do when the process is killed at that moment. A failed write or sync does nothing and returns the error
+// that the disk would, and the process goes on.
 namespace writes {
 
 // Of the files that SQLite opens after the first call; the count goes on in the children that the process forks.
@@ -17,8 +18,19 @@ int64_t made();
 // The write of that number, counting the first as 1, never happens.
 void killAt(int64_t number);
 
-// Plays `scenario` in a child process. True when a kill at a write ended it, false when it came to its end; throws when
-// it failed.
+// Writes and syncs, counted together in the order that they are made.
+int64_t diskCalls();
+enum class Fault { IoError, DiskFull };
+// The write or sync of that number, counting the first as 1, fails once.
+void failAt(int64_t diskCall, Fault fault);
+// A write that would take the files in its folder beyond so many bytes fails as on a full disk.
+void limitRoom(int64_t bytes);
+
+// The warnings, less those with which the store tells of a fault that was made to come here.
+std::vector<std::string> besideFaults(const std::vector<std::string>& warnings);
+
+// Plays `scenario` in a child process. True when the kill at a write ended it, false when it came to its end; throws
+// when it failed, whether by an exception, a failed check of the tests or a crash.
 bool endedByKill(const std::function<void()>& scenario);
 
 using Record = std::map<std::string, std::string>;  // as the store holds it
@@ -29,5 +41,9 @@ using Record = std::map<std::string, std::string>;  // as the store holds it
 // reads it: first the record from before the change, last the one from after it.
 std::vector<Record> recordsLeftByKills(const std::function<void(const std::string& dataFolder)>& scenario);
 void changeBegins();
+
+// As recordsLeftByKills, but in place of each kill a write or sync of the change fails, and the scenario plays on to
+// its end, which is the game's. The first record is the one from a play without a fault.
+std::vector<Record> recordsLeftByFaults(const std::function<void(const std::string& dataFolder)>& scenario);
 
 }  // namespace writes
