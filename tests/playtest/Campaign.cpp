@@ -3,7 +3,9 @@
 // step against what was won.
 //
 // With --kills it plays the first wins again and again, each time killed at the next write to the record, and sees
-// that what the next launch finds is a record that play can make.
+// that what the next launch finds is a record that play can make. With --faults each write or sync to the record in
+// turn fails once, the play goes on, and its end must leave the same record as a play without the fault; --room gives
+// the record only so many bytes of disk, with the same check.
 
 #include <array>
 #include <cstdio>
@@ -13,6 +15,7 @@
 #include "Classes/Menus/LevelMapEntry.h"
 #include "Classes/Menus/ScreenChooseLevel.h"
 #include "Classes/Menus/ScreenStart.h"
+#include "engine/data/Store.h"
 #include "tests/playtest/Bot.h"
 #include "tests/playtest/Commands.h"
 #include "tests/playtest/Runner.h"
@@ -52,13 +55,21 @@ public:
     Campaign(uint64_t seed, const std::string& folder, int wins)
         : seed(seed), wins(wins), player({.seed = seed, .dataFolder = folder}) {}
 
+    // A disk that fails is said to fail, and nothing else may be said.
+    Campaign& onAFailingDisk() {
+        failingDisk = true;
+        return *this;
+    }
+
     Totals run() {
         launch();
         arrive<ScreenChooseLevel>("the map");
         player.tap(levelButton(1));
         for (int level = 1; level <= wins; ++level) playToWin(level);
         checkRecord();
-        expect(player.warnings.empty(), player.warnings.empty() ? "" : player.warnings.front());
+        for (const std::string& warning : player.warnings) {
+            expect(failingDisk && warning.starts_with("Progress "), warning);
+        }
         return totals;
     }
 
@@ -208,6 +219,7 @@ private:
 
     uint64_t seed;
     int wins;
+    bool failingDisk = false;
     Player player;
     std::vector<LevelMapEntry> table = readLevelTable();
     int level = 0, rewardedAt = 0, livesBefore = 0;
@@ -268,6 +280,67 @@ std::string killedAtWrite(uint64_t seed, int wins, int64_t write) {
     return whatNoPlayMakes();
 }
 
+// What the record holds in that folder, as the next launch reads it, a line for each value that play sets.
+std::string recordIn(uint64_t seed, const std::string& folder) {
+    const Device nextLaunch{{.seed = seed, .dataFolder = folder}};
+    const MyDataUser& r = record();
+    std::string text =
+        format("level %i open, the fox at %i, %i lives, %i s left at %lli, %i gold, tools", r.getLevelCompleted(),
+               r.getPosMCAtLevel(), r.getLife(), r.getSecond(), static_cast<long long>(r.getEndTime()), r.getGold());
+    for (const int count : storedTools()) text += format(" %i", count);
+    text += ", stars";
+    for (int level = 1; level <= kLevelCount; ++level)
+        text += format(" %i", r.getRateStar(MyDataUser::rateStarKey(level)));
+    return text;
+}
+
+// Whole, as the store holds it: a line for each key.
+std::string storedIn(const std::string& folder) {
+    const engine::Store store(folder + "progress.sqlite");
+    std::string text;
+    for (const auto& [key, value] : store.all()) text += key + '\t' + value + '\n';
+    return text;
+}
+
+using Disk = std::function<void()>;
+
+// Plays the campaign on a disk made so, and says how the record it leaves differs from `expected`; empty when it is the
+// same. With no `expected`, it returns the number of writes and syncs, and the record.
+std::string playOnDisk(uint64_t seed, int wins, const Disk& disk, const std::optional<std::string>& expected) {
+    const TemporaryFolder data;
+    writes::count();
+    disk();
+    Campaign(seed, data.path, wins).onAFailingDisk().run();
+    const std::string stored = storedIn(data.path);
+    if (!expected) return format("%lli\n", static_cast<long long>(writes::diskCalls())) + stored;
+    return stored == *expected ? "" : recordIn(seed, data.path);
+}
+
+// The faultless play, in a job of its own: the writes and syncs that it makes, and the record that it leaves.
+std::optional<std::pair<int64_t, std::string>> faultlessPlay(uint64_t seed, int wins, Runner& runner) {
+    const auto result = runner.run({{"the campaign without a fault", [=] {
+                                         return playOnDisk(
+                                             seed, wins, [] {}, std::nullopt);
+                                     }}});
+    if (!result[0]) return std::nullopt;
+    const size_t end = result[0]->find('\n');
+    return std::pair{std::stoll(result[0]->substr(0, end)), result[0]->substr(end + 1)};
+}
+
+// Prints what each job found, the job numbered from 1, and then the summary with how many found something; true when
+// none did and none failed.
+bool report(const std::vector<std::optional<std::string>>& results, const Runner& runner, const char* each,
+            const std::string& summary) {
+    int found = 0;
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (!results[i] || results[i]->empty()) continue;
+        ++found;
+        std::printf("%s %zu: %s\n", each, i + 1, results[i]->c_str());
+    }
+    std::printf("%s: %i\n", summary.c_str(), found);
+    return found == 0 && !runner.anyFailed();
+}
+
 bool runKills(uint64_t seed, int wins, Arguments& arguments) {
     Runner runner(arguments);
     arguments.finish();
@@ -286,23 +359,60 @@ bool runKills(uint64_t seed, int wins, Arguments& arguments) {
                         [=] { return killedAtWrite(seed, wins, write); }});
     }
     const auto results = runner.run(jobs);
-    int broken = 0;
-    for (size_t i = 0; i < results.size(); ++i) {
-        if (!results[i] || results[i]->empty()) continue;
-        ++broken;
-        std::printf("killed at write %zu: %s\n", i + 1, results[i]->c_str());
-    }
-    std::printf("%lli writes up to the win of level %i, %i of them killed leave a record that no play makes\n",
-                static_cast<long long>(total), wins, broken);
-    return broken == 0 && !runner.anyFailed();
+    return report(results, runner, "killed at write",
+                  format("%lli writes up to the win of level %i; killed at one, the records that no play makes",
+                         static_cast<long long>(total), wins));
 }
 
+// Each write or sync in turn fails once, the odd ones with an I/O error and the even ones on a full disk.
+bool runFaults(uint64_t seed, int wins, Arguments& arguments) {
+    Runner runner(arguments);
+    arguments.finish();
+    const auto faultless = faultlessPlay(seed, wins, runner);
+    if (!faultless) return false;
+    const auto& [total, expected] = *faultless;
+    std::vector<Runner::Job> jobs;
+    for (int64_t call = 1; call <= total; ++call) {
+        const auto fault = call % 2 ? writes::Fault::IoError : writes::Fault::DiskFull;
+        jobs.push_back({format("campaign --seed %i --wins %i with write or sync %lli failing", static_cast<int>(seed),
+                               wins, static_cast<long long>(call)),
+                        [=] {
+                            return playOnDisk(
+                                seed, wins, [=] { writes::failAt(call, fault); }, expected);
+                        }});
+    }
+    const auto results = runner.run(jobs);
+    return report(results, runner, "with this write or sync failing the record is",
+                  format("%lli writes and syncs up to the win of level %i; with one failing, the records unlike the "
+                         "faultless one",
+                         static_cast<long long>(total), wins));
+}
+
+// On a disk with only so much room for the record.
+bool runInRoom(uint64_t seed, int wins, int kilobytes, Arguments& arguments) {
+    Runner runner(arguments);
+    arguments.finish();
+    const auto faultless = faultlessPlay(seed, wins, runner);
+    if (!faultless) return false;
+    const std::string expected = faultless->second;
+    const auto results =
+        runner.run({{format("campaign --seed %i --wins %i --room %i", static_cast<int>(seed), wins, kilobytes), [=] {
+                         return playOnDisk(
+                             seed, wins, [=] { writes::limitRoom(kilobytes * int64_t{1024}); }, expected);
+                     }}});
+    return report(
+        results, runner, "with so little room the record is",
+        format("up to the win of level %i with %i KB of room, the records unlike the faultless one", wins, kilobytes));
+}
 }  // namespace
 
 bool runCampaign(Arguments& arguments) {
     const int seed = arguments.number("--seed", 1);
     const int wins = arguments.number("--wins", kLevelCount, 1);
-    if (arguments.flag("--kills")) return runKills(seed, std::min(wins, kLevelCount), arguments);
+    const int last = std::min(wins, kLevelCount);
+    if (arguments.flag("--kills")) return runKills(seed, last, arguments);
+    if (arguments.flag("--faults")) return runFaults(seed, last, arguments);
+    if (const int room = arguments.number("--room", 0)) return runInRoom(seed, last, room, arguments);
     arguments.finish();
     const TemporaryFolder data;
     const Totals totals = Campaign(seed, data.path, std::min(wins, kLevelCount)).run();
