@@ -327,15 +327,15 @@ std::optional<std::pair<int64_t, std::string>> faultlessPlay(uint64_t seed, int 
     return std::pair{std::stoll(result[0]->substr(0, end)), result[0]->substr(end + 1)};
 }
 
-// Prints what each job found, the job numbered from 1, and then the summary with how many found something; true when
-// none did and none failed.
-bool report(const std::vector<std::optional<std::string>>& results, const Runner& runner, const char* each,
-            const std::string& summary) {
+// Runs the jobs and prints what each found, and then the summary with how many found something; true when none did
+// and none failed.
+bool runAndReport(Runner& runner, const std::vector<Runner::Job>& jobs, const std::string& summary) {
+    const auto results = runner.run(jobs);
     int found = 0;
     for (size_t i = 0; i < results.size(); ++i) {
         if (!results[i] || results[i]->empty()) continue;
         ++found;
-        std::printf("%s %zu: %s\n", each, i + 1, results[i]->c_str());
+        std::printf("%s: %s\n", jobs[i].name.c_str(), results[i]->c_str());
     }
     std::printf("%s: %i\n", summary.c_str(), found);
     return found == 0 && !runner.anyFailed();
@@ -358,21 +358,22 @@ bool runKills(uint64_t seed, int wins, Arguments& arguments) {
                                static_cast<long long>(write)),
                         [=] { return killedAtWrite(seed, wins, write); }});
     }
-    const auto results = runner.run(jobs);
-    return report(results, runner, "killed at write",
-                  format("%lli writes up to the win of level %i; killed at one, the records that no play makes",
-                         static_cast<long long>(total), wins));
+    return runAndReport(runner, jobs,
+                        format("%lli writes up to the win of level %i; killed at one, the records that no play makes",
+                               static_cast<long long>(total), wins));
 }
 
-// Each write or sync in turn fails once, the odd ones with an I/O error and the even ones on a full disk.
+// Each write or sync in turn fails once, or every so many of them, the odd ones with an I/O error and the even ones on
+// a full disk.
 bool runFaults(uint64_t seed, int wins, Arguments& arguments) {
+    const int every = arguments.number("--every", 1, 1);
     Runner runner(arguments);
     arguments.finish();
     const auto faultless = faultlessPlay(seed, wins, runner);
     if (!faultless) return false;
     const auto& [total, expected] = *faultless;
     std::vector<Runner::Job> jobs;
-    for (int64_t call = 1; call <= total; ++call) {
+    for (int64_t call = every; call <= total; call += every) {
         const auto fault = call % 2 ? writes::Fault::IoError : writes::Fault::DiskFull;
         jobs.push_back({format("campaign --seed %i --wins %i with write or sync %lli failing", static_cast<int>(seed),
                                wins, static_cast<long long>(call)),
@@ -381,11 +382,11 @@ bool runFaults(uint64_t seed, int wins, Arguments& arguments) {
                                 seed, wins, [=] { writes::failAt(call, fault); }, expected);
                         }});
     }
-    const auto results = runner.run(jobs);
-    return report(results, runner, "with this write or sync failing the record is",
-                  format("%lli writes and syncs up to the win of level %i; with one failing, the records unlike the "
-                         "faultless one",
-                         static_cast<long long>(total), wins));
+    return runAndReport(
+        runner, jobs,
+        format("%lli writes and syncs up to the win of level %i; with one failing, the records unlike the "
+               "faultless one",
+               static_cast<long long>(total), wins));
 }
 
 // On a disk with only so much room for the record.
@@ -395,15 +396,14 @@ bool runInRoom(uint64_t seed, int wins, int kilobytes, Arguments& arguments) {
     const auto faultless = faultlessPlay(seed, wins, runner);
     if (!faultless) return false;
     const std::string expected = faultless->second;
-    const auto results =
-        runner.run({{format("campaign --seed %i --wins %i --room %i", static_cast<int>(seed), wins, kilobytes), [=] {
-                         return playOnDisk(
-                             seed, wins, [=] { writes::limitRoom(kilobytes * int64_t{1024}); }, expected);
-                     }}});
-    return report(
-        results, runner, "with so little room the record is",
+    const Disk small = [=] { writes::limitRoom(kilobytes * int64_t{1024}); };
+    return runAndReport(
+        runner,
+        {{format("campaign --seed %i --wins %i --room %i", static_cast<int>(seed), wins, kilobytes),
+          [=] { return playOnDisk(seed, wins, small, expected); }}},
         format("up to the win of level %i with %i KB of room, the records unlike the faultless one", wins, kilobytes));
 }
+
 }  // namespace
 
 bool runCampaign(Arguments& arguments) {

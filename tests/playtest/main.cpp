@@ -17,10 +17,11 @@ constexpr Command kCommands[] = {
     {"winnable", "[--tries N] [--seed S] [--jobs N] [FIRST [LAST]]",
      "The bot plays each level, seed after seed, until it has won it.", runWinnable},
     {"tour", "[--frame WxH] DIR", "Saves a picture of every scene, board, lesson and mission into DIR.", runTour},
-    {"campaign", "[--seed S] [--wins N] [--kills | --faults | --room KB] [--jobs N]",
+    {"campaign", "[--seed S] [--wins N] [--kills | --faults [--every K] | --room KB] [--jobs N]",
      "The bot plays one new record from the first launch to the win of the last level, or of level N, through the "
      "menus; --kills plays it again killed at each write to the record in turn, and checks what each kill leaves; "
-     "--faults plays it again with each write or sync failing once in turn, and --room with only so many KB of disk, "
+     "--faults plays it again with each write or sync (or every K-th) failing once in turn, and --room with only so "
+     "many KB of disk, "
      "and both check that the end leaves the record of a play without the fault.",
      runCampaign},
     {"bench", "[--rounds N] [--trips N]",
