@@ -52,6 +52,8 @@ void MyDataUser::SaveDataEncode(const std::string& key, const std::string& value
 
 int MyDataUser::GetDataInt(const std::string& key) const { return engine::Value(getDataString(key)).asInt(); }
 
+int64_t MyDataUser::GetDataInt64(const std::string& key) const { return engine::Value(getDataString(key)).asInt64(); }
+
 std::string MyDataUser::getDataString(const std::string& key) const {
     return substituteValue(engine::store().get(encodeKey(key)));
 }
@@ -69,7 +71,7 @@ void MyDataUser::load() {
     // As the lives and the tools do where they are read, since no play can leave less.
     gold = std::max(0, GetDataInt("gold"));
     life = GetDataInt("life");
-    endTime = GetDataInt("endTime");
+    endTime = GetDataInt64("endTime");
     second = GetDataInt("second");
     numberToolHammer = GetDataInt("numberToolHammer");
     numberToolBallSpecicalStar = GetDataInt("numberToolBallSpecicalStar");
@@ -89,7 +91,7 @@ void MyDataUser::seed() {
     const Change change;
     setGold(10);
     setLife(kMaxLives);
-    setEndTime(static_cast<int>(engine::wallClock().seconds()));
+    setEndTime(engine::wallClock().seconds());
     setSecond(kSecondsPerLife);
     setNumberToolHammer(3);
     setNumberToolBallSpecicalStar(1);

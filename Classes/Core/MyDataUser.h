@@ -1,6 +1,7 @@
 #pragma once
 
 #include <climits>
+#include <cstdint>
 #include <string>
 
 inline constexpr int kMaxLives = 5;
@@ -35,8 +36,8 @@ public:
     void setGold(int value) { save("gold", gold = value); }
     int getLife() const { return life; }
     void setLife(int value) { save("life", life = value); }
-    int getEndTime() const { return endTime; }
-    void setEndTime(int value) { save("endTime", endTime = value); }
+    int64_t getEndTime() const { return endTime; }
+    void setEndTime(int64_t value) { save("endTime", endTime = value); }
     int getSecond() const { return second; }
     void setSecond(int value) { save("second", second = value); }
     int getNumberToolHammer() const { return numberToolHammer; }
@@ -76,21 +77,22 @@ public:
     void saveDataString(const std::string& key, const std::string& text) { SaveDataEncode(key, text); }
     void SaveDataEncode(const std::string& key, const std::string& value);
     int GetDataInt(const std::string& key) const;
+    int64_t GetDataInt64(const std::string& key) const;  // for the times
     std::string getDataString(const std::string& key) const;
 
 private:
     void setPrefix();
     void load();
     void seed();
-    void save(const std::string& key, int value) { saveDataString(key, std::to_string(value)); }
+    void save(const std::string& key, int64_t value) { saveDataString(key, std::to_string(value)); }
 
     static MyDataUser* _instance;
 
     int lunchFirstTime = 0;  // not 0 once the defaults are stored
     int gold = 0;
     int life = 0;
-    int endTime = 0;  // when the map last stored the lives countdown, in seconds since 1970
-    int second = 0;   // what was left of the countdown then
+    int64_t endTime = 0;  // when the map last stored the lives countdown, in seconds since 1970
+    int second = 0;       // what was left of the countdown then
     int numberToolHammer = 0;
     int numberToolBallSpecicalStar = 0;
     int numberToolBallExploreRow = 0;

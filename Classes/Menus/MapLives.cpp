@@ -1,6 +1,9 @@
 // Lives come back here and nowhere else: by the second while the map is shown, and all at once for the time away.
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 #include "Classes/Core/MyDataUser.h"
 #include "Classes/Menus/ScreenChooseLevel.h"
@@ -10,6 +13,14 @@ using namespace engine;
 namespace {
 // The timer and the wall clock do not tick together; they may be this far apart without any time being missed.
 constexpr int kClockSlack = 2;
+
+// A damaged record may hold any time at all: one too far off to subtract counts as the furthest there is.
+int64_t secondsFrom(int64_t then, int64_t now) {
+    int64_t elapsed = 0;
+    if (!__builtin_sub_overflow(now, then, &elapsed)) return elapsed;
+    return then < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 }  // namespace
 
 void ScreenChooseLevel::loadLives() {
@@ -20,7 +31,7 @@ void ScreenChooseLevel::loadLives() {
     if (_lives == kMaxLives) record->setSecond(kSecondsPerLife);
     setCountdown(std::clamp(record->getSecond(), 0, kSecondsPerLife));
     _countedUntil = wallClock().seconds();
-    creditLives(_countedUntil - record->getEndTime());
+    creditLives(secondsFrom(record->getEndTime(), _countedUntil));
 }
 
 // A clock that was set back gives nothing and takes nothing.
@@ -67,7 +78,7 @@ void ScreenChooseLevel::setCountdown(int seconds) {
 
 void ScreenChooseLevel::storeCountdown() {
     const MyDataUser::Change change;
-    MyDataUser::getInstance()->setEndTime(static_cast<int>(wallClock().seconds()));
+    MyDataUser::getInstance()->setEndTime(wallClock().seconds());
     MyDataUser::getInstance()->setSecond(_minutes * 60 + _seconds);
 }
 

@@ -39,9 +39,9 @@ Value readValue(const std::string& file, pugi::xml_node element, int nesting) {
 
 }  // namespace
 
-int Value::asInt() const {
-    return static_cast<int>(std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10), INT_MIN, INT_MAX));
-}
+int Value::asInt() const { return static_cast<int>(std::clamp<int64_t>(asInt64(), INT_MIN, INT_MAX)); }
+
+int64_t Value::asInt64() const { return std::strtoll(text.c_str(), nullptr, 10); }
 
 // Not strtof: a host may have set a locale with a decimal comma.
 float Value::asFloat() const {

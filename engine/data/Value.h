@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ public:
     explicit Value(Dictionary content) : dictionary(std::move(content)) {}
 
     const std::string& asString() const { return text; }
-    int asInt() const;  // by the leading digits
+    int asInt() const;        // by the leading digits
+    int64_t asInt64() const;  // the same in 64 bits; both stop at their largest number instead of wrapping round
     float asFloat() const;
     bool asBool() const { return text == "true" || asInt() != 0; }
     const Array& asArray() const { return array; }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <filesystem>
+#include <limits>
 
 #include "Classes/Core/MyDataUser.h"
 #include "engine/data/Store.h"
@@ -46,9 +48,10 @@ TEST(Record, EveryValueIsFoundByTheNextLaunch) {
         for (auto set : {&R::setGold, &R::setLife, &R::setSecond, &R::setNumberToolHammer,
                          &R::setNumberToolBallSpecicalStar, &R::setNumberToolBallExploreRow, &R::setNumberToolBallBomb,
                          &R::setNumberToolBallChangeColor, &R::setPosMCAtLevel, &R::setLevelCompleted, &R::setBestScore,
-                         &R::setMusic, &R::setSound, &R::setCurrentIDOfAds, &R::setEndTime}) {
+                         &R::setMusic, &R::setSound, &R::setCurrentIDOfAds}) {
             (record().*set)(next++);
         }
+        record().setEndTime(next);
         record().setLinkAds(link);
         for (int level = 1; level <= 100; ++level) record().setRateStar(MyDataUser::rateStarKey(level), level % 4);
     }
@@ -67,6 +70,43 @@ TEST(Record, KeysAndValuesAreStoredUnderTheSubstitution) {
     record().setEndTime(1230);
     EXPECT_EQ(engine::store().get("=ur."), "xq");       // gold, 10
     EXPECT_EQ(engine::store().get("8b..v48"), "xh_q");  // endTime, whose capital repeats what stands before it
+}
+
+// The first second beyond a signed 32-bit number, June 2039, and a time beyond an unsigned one.
+TEST(Record, AFirstLaunchAfter2038KeepsItsTime) {
+    for (const int64_t now : {2'147'483'648LL, 2'190'499'200LL, 4'500'000'000LL}) {
+        SCOPED_TRACE(now);
+        const TemporaryFolder folder;
+        {
+            Device first{{.dataFolder = folder.path}};
+            first.clock->now = static_cast<double>(now);
+            EXPECT_EQ(record().getDataString("endTime"), std::to_string(now));
+        }
+        Device second{{.dataFolder = folder.path}};
+        EXPECT_EQ(record().getEndTime(), now);
+    }
+}
+
+// Times are read in 64 bits, the other numbers in 32; each stops at its largest instead of wrapping round.
+TEST(Record, StoredNumbersAreReadByTheirLeadingDigits) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        std::string text;
+        int64_t time;
+        int number;
+    };
+    for (const Case& c : {Case{"2190499200", 2'190'499'200, INT_MAX},
+                          {" -2190499200", -2'190'499'200, INT_MIN},
+                          {"+75 s", 75, 75},
+                          {"x75", 0, 0},
+                          {"99999999999999999999", kMax, INT_MAX},
+                          {"-99999999999999999999", kMin, INT_MIN}}) {
+        SCOPED_TRACE(c.text);
+        Device device;
+        record().saveDataString("endTime", c.text);
+        EXPECT_EQ(record().GetDataInt64("endTime"), c.time);
+        EXPECT_EQ(record().GetDataInt("endTime"), c.number);
+    }
 }
 
 TEST(Record, AKillAtAnyWriteOfTheFirstLaunchLeavesNoRecordOrAllOfIt) {

@@ -8,7 +8,7 @@ namespace {
 void storeLives(int lives, int secondsLeft) {
     record().setLife(lives);
     record().setSecond(secondsLeft);
-    record().setEndTime(static_cast<int>(wallClock().seconds()));
+    record().setEndTime(wallClock().seconds());
 }
 
 struct Case {

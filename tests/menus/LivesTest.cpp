@@ -6,7 +6,7 @@ using testing::ElementsAre;
 
 namespace {
 
-int now() { return static_cast<int>(wallClock().seconds()); }
+int64_t now() { return wallClock().seconds(); }
 
 void storeLives(int lives, int secondsLeft, int secondsAgo = 0) {
     record().setLife(lives);
@@ -81,6 +81,42 @@ TEST(Lives, TimeInTheBackgroundCountsButAClockSetBackChangesNothing) {
         game.clock->now += jump;
         game.app.enterForeground();
         game.wait(1.1f);
+        EXPECT_EQ(bar(game), shown);
+    }
+}
+
+TEST(Lives, TheCountdownGoesOnAfter2038) {
+    for (const int64_t start : {2'147'483'648LL, 2'190'499'200LL, 4'500'000'000LL}) {
+        SCOPED_TRACE(start);
+        const TemporaryFolder folder;
+        {
+            Menus game{{.dataFolder = folder.path}};
+            game.clock->now = static_cast<double>(start);
+            storeLives(2, 600, 300);
+            game.openWorld();
+            EXPECT_EQ(bar(game), "2 05:00 10");
+            game.press(kTagHome);
+        }
+        Menus later{{.dataFolder = folder.path}};
+        later.clock->now = static_cast<double>(start + 31 * 60);
+        later.openWorld();
+        EXPECT_EQ(bar(later), "3 04:00 10");
+    }
+}
+
+// A damaged record: a time before any number is as long ago as can be, and one after any is a clock set back.
+TEST(Lives, AStoredTimeBeyondSixtyFourBitsIsTheFurthestThereIs) {
+    for (const auto& [endTime, shown] :
+         {std::pair{"-99999999999999999999", "5 Full 10"}, {"99999999999999999999", "2 10:00 10"}}) {
+        SCOPED_TRACE(endTime);
+        const TemporaryFolder folder;
+        {
+            Menus first{{.dataFolder = folder.path}};
+            storeLives(2, 600);
+            record().saveDataString("endTime", endTime);
+        }
+        Menus game{{.dataFolder = folder.path}};
+        game.openWorld();
         EXPECT_EQ(bar(game), shown);
     }
 }

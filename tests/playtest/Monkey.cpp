@@ -467,7 +467,7 @@ void Monkey::checkPlay(ScreenGameplay& scene, bool boardOpen) {
 
 void Monkey::checkRecord() {
     const MyDataUser& record = *MyDataUser::getInstance();
-    const std::pair<const char*, int> kept[] = {
+    const std::pair<const char*, int64_t> kept[] = {
         {"gold", record.getGold()},
         {"life", record.getLife()},
         {"endTime", record.getEndTime()},
@@ -484,8 +484,11 @@ void Monkey::checkRecord() {
         {"sound", record.getSound()},
     };
     for (const auto& [key, value] : kept) {
-        const int stored = record.GetDataInt(key);
-        if (stored != value) fail(format("the record holds %s %i, and the store %i", key, value, stored));
+        const int64_t stored = record.GetDataInt64(key);
+        if (stored != value) {
+            fail(format("the record holds %s %lld, and the store %lld", key, static_cast<long long>(value),
+                        static_cast<long long>(stored)));
+        }
     }
     if (record.getLevelCompleted() < progress.levelCompleted) {
         fail(format("the highest level went down from %i to %i", progress.levelCompleted, record.getLevelCompleted()));
