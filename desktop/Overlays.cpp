@@ -53,7 +53,9 @@ Leaderboard::Leaderboard(int bestScore) : board(addDimmedBoard(this, "desktop_le
 
 void Leaderboard::pose(float secondsShown) { popIn(board, secondsShown); }
 
-Notice::Notice(const std::string& frameName) : sign(addChild(make<Sprite>(frameName))) { sign->setAnchor({0.5f, 0}); }
+Notice::Notice(const std::string& frameName) : name(frameName), sign(addChild(make<Sprite>(frameName))) {
+    sign->setAnchor({0.5f, 0});
+}
 
 void Notice::pose(float secondsShown) {
     constexpr float kSlideSeconds = 0.35f, kGapAbove = 24;

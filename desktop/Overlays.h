@@ -47,7 +47,9 @@ public:
     explicit Notice(const std::string& frameName);
     void pose(float secondsShown) override;
     float duration() const override { return 3; }
+    const std::string& picture() const { return name; }
 
 private:
+    std::string name;
     engine::Node* sign;
 };
