@@ -62,3 +62,7 @@ void Notice::pose(float secondsShown) {
     const float out = std::clamp(std::min(secondsShown, duration() - secondsShown) / kSlideSeconds, 0.0f, 1.0f);
     sign->setPosition(size().at(0.5f, 1) - Vec2{0, (sign->size().height + kGapAbove) * ease::backOut(out)});
 }
+
+LoneNotice::LoneNotice(const std::string& frameName) : Notice(frameName) {
+    addChild(make<ColorLayer>(kNight, size()), -1);
+}

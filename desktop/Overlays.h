@@ -53,3 +53,9 @@ private:
     std::string name;
     engine::Node* sign;
 };
+
+// A notice on the night sky, for a window that has no game in it.
+class LoneNotice : public Notice {
+public:
+    explicit LoneNotice(const std::string& frameName);
+};

@@ -36,6 +36,7 @@ int play(const Options& options) {
     // Two games on one record would each write over what the other has saved. The first plays on untouched.
     if (!holdForThisProcess(writableFolder())) {
         std::fprintf(stderr, "Vossary is already running with the progress in %s\n", writableFolder().c_str());
+        showNoticeAlone(window, "desktop_notice_running.png");
         return EXIT_FAILURE;
     }
     StandInHost& host = StandInHost::install();

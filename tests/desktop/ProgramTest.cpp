@@ -271,9 +271,14 @@ TEST_F(Program, ASecondGameOnTheSameProgressIsTurnedAwayAndTheFirstPlaysOn) {
     ASSERT_TRUE(startAtHome());
 
     Process second({folder / "vossary", "--verbose"}, environment());
-    // Let in, it would get as far as the home menu.
-    ASSERT_TRUE(eventually([&] { return second.hasEnded() || second.printed(kTakesInput); }));
-    ASSERT_TRUE(second.hasEnded()) << second.output();
+    // Let in, it would get as far as the home menu; turned away, it shows why on the night sky for a moment.
+    bool turnedAway = false;
+    ASSERT_TRUE(eventually([&] {
+        turnedAway = second.printed("desktop: a notice is shown alone");
+        return turnedAway || second.printed(kTakesInput) || second.hasEnded();
+    }));
+    ASSERT_TRUE(turnedAway) << second.output();
+    EXPECT_EQ(screen.colourAt({4, screen.windowSize().height - 4}), 0x1a0b33u);
     EXPECT_EQ(second.wait(), 1);
     EXPECT_THAT(GameUtils::split(second.output(), '\n'),
                 Contains("Vossary is already running with the progress in " + dataFolder).Times(1));
