@@ -32,8 +32,9 @@ struct StandIn : Test {
     void SetUp() override { launch(); }
     void TearDown() override { EXPECT_THAT(device->warnings, IsEmpty()); }
 
-    void launch(const std::string& dataFolder = "") {
-        device.emplace(DeviceOptions{.dataFolder = dataFolder.empty() ? folder.path : dataFolder});
+    void launch() { launch(folder.path); }
+    void launch(const std::string& dataFolder) {
+        device.emplace(DeviceOptions{.dataFolder = dataFolder});
         host = &StandInHost::install();
         device->launchWithoutMenus();
         device->show(ScreenChooseLevel::scene(false, false, false));
@@ -136,18 +137,18 @@ TEST_F(StandIn, ANoticeGoesByItselfAndLeavesTheGamePlayable) {
 TEST_F(StandIn, TroubleWithTheRecordIsShownInTheWindowOnceARun) {
     const std::string damaged = folder.write("damaged/progress.sqlite", std::string(5000, 'x'));
     refuseEveryWrite(folder.write("refusing/progress.sqlite", ""));
-    const std::tuple<std::string, std::string, std::string> cases[] = {
-        {folder.path + "damaged/", "desktop_notice_damaged.png", damaged + ".damaged"},
-        // Even root cannot make a folder in a file.
-        {folder.write("a file", "") + "/", "desktop_notice_not_saving.png", "will not be saved"},
-        {folder.path + "refusing/", "desktop_notice_saving_later.png", "cannot be saved"}};
-    for (const auto& [dataFolder, notice, warning] : cases) {
+    const std::tuple<std::string, std::string, Matcher<const std::vector<std::string>&>> cases[] = {
+        {folder.path + "damaged/", "desktop_notice_damaged.png", ElementsAre(HasSubstr(damaged + ".damaged"))},
+        // No folder at all, as when the user's data folder cannot be made; the platform says that on the terminal.
+        {"", "desktop_notice_not_saving.png", IsEmpty()},
+        {folder.path + "refusing/", "desktop_notice_saving_later.png", ElementsAre(HasSubstr("cannot be saved"))}};
+    for (const auto& [dataFolder, notice, warnings] : cases) {
         SCOPED_TRACE(notice);
         launch(dataFolder);
         EXPECT_THAT(noticesIn(3.5f), ElementsAre(notice));
         for (const int score : {300, 4200}) CallJavaFromCHelper::submitScore(score);
         EXPECT_THAT(noticesIn(4), IsEmpty());
-        EXPECT_THAT(std::exchange(device->warnings, {}), ElementsAre(HasSubstr(warning)));
+        EXPECT_THAT(std::exchange(device->warnings, {}), warnings);
     }
 }
 
