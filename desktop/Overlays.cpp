@@ -53,10 +53,16 @@ Leaderboard::Leaderboard(int bestScore) : board(addDimmedBoard(this, "desktop_le
 
 void Leaderboard::pose(float secondsShown) { popIn(board, secondsShown); }
 
-Notice::Notice(const std::string& frameName) : sign(addChild(make<Sprite>(frameName))) { sign->setAnchor({0.5f, 0}); }
+Notice::Notice(const std::string& frameName) : name(frameName), sign(addChild(make<Sprite>(frameName))) {
+    sign->setAnchor({0.5f, 0});
+}
 
 void Notice::pose(float secondsShown) {
     constexpr float kSlideSeconds = 0.35f, kGapAbove = 24;
     const float out = std::clamp(std::min(secondsShown, duration() - secondsShown) / kSlideSeconds, 0.0f, 1.0f);
     sign->setPosition(size().at(0.5f, 1) - Vec2{0, (sign->size().height + kGapAbove) * ease::backOut(out)});
+}
+
+LoneNotice::LoneNotice(const std::string& frameName) : Notice(frameName) {
+    addChild(make<ColorLayer>(kNight, size()), -1);
 }

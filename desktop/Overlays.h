@@ -47,7 +47,15 @@ public:
     explicit Notice(const std::string& frameName);
     void pose(float secondsShown) override;
     float duration() const override { return 3; }
+    const std::string& picture() const { return name; }
 
 private:
+    std::string name;
     engine::Node* sign;
+};
+
+// A notice on the night sky, for a window that has no game in it.
+class LoneNotice : public Notice {
+public:
+    explicit LoneNotice(const std::string& frameName);
 };

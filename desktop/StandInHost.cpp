@@ -48,8 +48,8 @@ bool StandInHost::call(const HostCall& call) {
     if (call.method == "displayRewardInterstitial") show(make<Intermission>());
     if (call.method == "submitScore") submit(std::get<int>(call.arguments.at(0)));
     if (call.method == "showLeaderBoard") show(make<Leaderboard>(bestSubmitted()));
-    if (call.method == "showShareJNI") show(make<Notice>("desktop_notice_share.png"));
-    if (call.method == "openURL") show(make<Notice>("desktop_notice_store.png"));
+    if (call.method == "showShareJNI") notify("desktop_notice_share.png");
+    if (call.method == "openURL") notify("desktop_notice_store.png");
     return call.method == "checkInternet";
 }
 
@@ -68,6 +68,7 @@ void StandInHost::backPressed() {
 }
 
 void StandInHost::advance(float realSeconds) {
+    tellOfProgress();
     if (shown) {
         secondsShown += std::min(realSeconds, kLongestFrame);
         shown->pose(secondsShown);
@@ -76,14 +77,42 @@ void StandInHost::advance(float realSeconds) {
             close();
         }
     }
+    if (!shown && !noticesWaiting.empty()) {
+        show(make<Notice>(noticesWaiting.front()));
+        noticesWaiting.pop_front();
+    }
     if (std::exchange(videoToAnnounce, false)) interstitialAdsAvailable();
 }
 
+// A notice that a board comes over is shown again, from its start, once the board has gone.
 void StandInHost::show(Overlay* next) {
+    if (const auto* notice = dynamic_cast<const Notice*>(shown.get())) noticesWaiting.push_front(notice->picture());
     close();
     shown = next;
     secondsShown = 0;
     shown->pose(0);
+}
+
+// One that is up or waiting already is not said twice.
+void StandInHost::notify(const std::string& frameName) {
+    const auto* notice = dynamic_cast<const Notice*>(shown.get());
+    if ((notice && notice->picture() == frameName) || std::ranges::count(noticesWaiting, frameName)) return;
+    shown ? noticesWaiting.push_back(frameName) : show(make<Notice>(frameName));
+}
+
+// The terminal hears of these from the store; a player who started the game from a menu sees them here, once a run.
+void StandInHost::tellOfProgress() {
+    const Store& record = store();
+    if (!toldOfDamage && !record.movedAsideTo().empty()) {
+        toldOfDamage = true;
+        notify("desktop_notice_damaged.png");
+    }
+    if (!toldOfSaving && record.saving() != Store::Saving::Kept) {
+        toldOfSaving = true;
+        // Off stays so for the run, while what waits may yet be written by itself.
+        notify(record.saving() == Store::Saving::Off ? "desktop_notice_not_saving.png"
+                                                     : "desktop_notice_saving_later.png");
+    }
 }
 
 // Watched out or skipped, the next video is ready at once.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <deque>
+#include <string>
+
 #include "desktop/Overlays.h"
 #include "engine/platform/Host.h"
 
@@ -29,9 +32,13 @@ private:
     }
     bool coversGame() const { return showing<Intermission>() || showing<Leaderboard>(); }
     void show(Overlay* next);
+    // Shown at once when nothing else is up, and otherwise after what is.
+    void notify(const std::string& frameName);
+    void tellOfProgress();
     void close();
 
     engine::Handle<Overlay> shown;
     float secondsShown = 0;
-    bool videoToAnnounce = false;
+    bool videoToAnnounce = false, toldOfDamage = false, toldOfSaving = false;
+    std::deque<std::string> noticesWaiting;
 };

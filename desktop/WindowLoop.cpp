@@ -13,6 +13,15 @@ using namespace engine;
 namespace {
 // A signal does not always break off the wait for an event, so a minimised game looks up now and then.
 constexpr int kNapMilliseconds = 500;
+// The game's, for which the overlays are drawn.
+constexpr Size kDesign{576, 1024};
+
+bool isCloseRequested() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) return true;
+    }
+    return false;
+}
 }  // namespace
 
 WindowLoop::WindowLoop(Application& application, SdlDisplay& display, StandInHost& standIn)
@@ -91,4 +100,19 @@ void WindowLoop::waitForNextFrame() {
     const auto interval = std::chrono::round<Clock::duration>(std::chrono::duration<float>(stage().stepInterval()));
     nextFrame = std::max(nextFrame + interval, Clock::now());
     std::this_thread::sleep_until(nextFrame);
+}
+
+void showNoticeAlone(SdlDisplay& window, const std::string& frameName) {
+    using Clock = std::chrono::steady_clock;
+    stage().fitDesignToWidth(kDesign);
+    const Handle<Notice> notice = make<LoneNotice>(frameName);
+    const Clock::time_point shownAt = Clock::now();
+    for (float seconds = 0; seconds < notice->duration() && !isCloseRequested();
+         seconds = std::chrono::duration<float>(Clock::now() - shownAt).count()) {
+        notice->pose(seconds);
+        window.draw(stage().buildDrawList(notice.get()));
+        window.present();
+        if (seconds == 0) logLine("desktop: a notice is shown alone");
+        std::this_thread::sleep_for(std::chrono::duration<float>(stage().stepInterval()));
+    }
 }

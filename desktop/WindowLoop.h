@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 
 #include "desktop/StandInHost.h"
 #include "engine/platform/Application.h"
@@ -33,3 +34,6 @@ private:
     Clock::time_point lastFrame = Clock::now(), nextFrame = lastFrame;
     bool inBackground = false;
 };
+
+// For a game that cannot run: shows one notice alone in the window until it has gone by or the window is closed.
+void showNoticeAlone(engine::SdlDisplay& display, const std::string& frameName);

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "android/LoadHook.h"
+#include "desktop/FolderLock.h"
 #include "desktop/Options.h"
 #include "desktop/WindowLoop.h"
 #include "engine/base/Lifetime.h"
@@ -21,7 +22,8 @@ void logWarningsOnly() {
     };
 }
 
-void play(const Options& options) {
+// The window comes first, so that a start without a display touches no folder.
+int play(const Options& options) {
     returnLargeBlocksToTheSystem();
     if (!options.verbose) logWarningsOnly();
     loadVossary();
@@ -31,9 +33,16 @@ void play(const Options& options) {
     auto& window = static_cast<SdlDisplay&>(*platform().display);
     if (const auto icon = Image::decode(readFile("icon.png").value_or(""))) window.setIcon(*icon);
 
+    // Two games on one record would each write over what the other has saved. The first plays on untouched.
+    if (!holdForThisProcess(writableFolder())) {
+        std::fprintf(stderr, "Vossary is already running with the progress in %s\n", writableFolder().c_str());
+        showNoticeAlone(window, "desktop_notice_running.png");
+        return EXIT_FAILURE;
+    }
     StandInHost& host = StandInHost::install();
     game.launch();
     WindowLoop(game, window, host).run();
+    return EXIT_SUCCESS;
 }
 
 }  // namespace
@@ -45,7 +54,7 @@ int main(int count, char** arguments) {
         if (options.help) {
             std::fputs(helpText().c_str(), stdout);
         } else {
-            play(options);
+            status = play(options);
         }
     } catch (const UsageError& error) {
         std::fprintf(stderr, "vossary: %s (try --help)\n", error.what());

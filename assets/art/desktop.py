@@ -1,4 +1,5 @@
-"""What the desktop host shows in place of a phone's video, leaderboard, sharing and store."""
+"""What the desktop host shows in place of a phone's video, leaderboard, sharing and store, and what it tells of
+the player's progress."""
 from art.board_props import FADED_BROWN, lines, twinkles
 from art.cast import fox, hatchling
 from art.furniture import board, coin, round_button, sunburst, well
@@ -45,5 +46,10 @@ for _name, _width, _height, _drawing in (
         ("coin", 76, 76, coin(35) + text(0, 9, "+1", 28)),
         ("bar", 344, 38, box(-170, -17, 340, 34, 17, SUN, "#b85c00", 2) + faded(.6, box(-160, -13, 320, 12, 6, GLOSS, "none"))),
         ("notice_share", 510, 116, _notice("share", "Nothing was shared", "Sharing needs a phone.")),
-        ("notice_store", 510, 116, _notice("cart", "No store to open", "Store pages need a phone."))):
+        ("notice_store", 510, 116, _notice("cart", "No store to open", "Store pages need a phone.")),
+        ("notice_damaged", 510, 116, _notice("information", "Your save was damaged", "The game starts afresh.")),
+        ("notice_not_saving", 510, 116, _notice("close", "Progress won't be saved", "Its folder cannot be written.")),
+        ("notice_saving_later", 510, 116,
+         _notice("retry", "Progress not saved yet", "The game tries again as you play.")),
+        ("notice_running", 510, 116, _notice("play", "Vossary is already open", "Play on in its other window."))):
     frame(SHEET, f"desktop_{_name}.png", _width, _height, _drawing, density=DENSITY)

@@ -48,18 +48,22 @@ struct Program : Test {
     }
 
     // What `changes` sets holds over the rest.
-    void start(std::vector<std::string> arguments, const std::vector<std::string>& changes = {}) {
-        std::vector<std::string> environment{"DISPLAY=" + screen.name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
-                                             "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path + "data",
-                                             "XDG_RUNTIME_DIR=" + home.path,
-                                             // The graphics driver keeps memory after it is unloaded.
-                                             "ASAN_OPTIONS=detect_leaks=0"};
+    std::vector<std::string> environment(const std::vector<std::string>& changes = {}) const {
+        std::vector<std::string> variables{"DISPLAY=" + screen.name(), "WAYLAND_DISPLAY", "SDL_VIDEODRIVER",
+                                           "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + home.path + "data",
+                                           "XDG_RUNTIME_DIR=" + home.path,
+                                           // The graphics driver keeps memory after it is unloaded.
+                                           "ASAN_OPTIONS=detect_leaks=0"};
         for (const std::string& change : changes) {
-            std::erase_if(environment, [&](const std::string& entry) { return entry.starts_with(change + "="); });
-            environment.push_back(change);
+            std::erase_if(variables, [&](const std::string& entry) { return entry.starts_with(change + "="); });
+            variables.push_back(change);
         }
+        return variables;
+    }
+
+    void start(std::vector<std::string> arguments, const std::vector<std::string>& changes = {}) {
         arguments.insert(arguments.begin(), folder / "vossary");
-        game.emplace(arguments, environment);
+        game.emplace(arguments, environment(changes));
     }
 
     bool startAtHome(const std::vector<std::string>& changes = {}) {
@@ -259,4 +263,40 @@ TEST_F(Program, ADamagedLevelOrEndlessTableEndsItCleanlyAndCostsNoLife) {
         EXPECT_EQ(game->wait(), 1);
         EXPECT_EQ(withRecord(&MyDataUser::getLife), kMaxLives);
     }
+}
+
+TEST_F(Program, ASecondGameOnTheSameProgressIsTurnedAwayAndTheFirstPlaysOn) {
+    const Road road;
+    withRecord([](MyDataUser& record) { record.setGold(77); });
+    ASSERT_TRUE(startAtHome());
+
+    Process second({folder / "vossary", "--verbose"}, environment());
+    // Let in, it would get as far as the home menu; turned away, it shows why on the night sky for a moment.
+    bool turnedAway = false;
+    ASSERT_TRUE(eventually([&] {
+        turnedAway = second.printed("desktop: a notice is shown alone");
+        return turnedAway || second.printed(kTakesInput) || second.hasEnded();
+    }));
+    ASSERT_TRUE(turnedAway) << second.output();
+    EXPECT_EQ(screen.colourAt({4, screen.windowSize().height - 4}), 0x1a0b33u);
+    EXPECT_EQ(second.wait(), 1);
+    EXPECT_THAT(GameUtils::split(second.output(), '\n'),
+                Contains("Vossary is already running with the progress in " + dataFolder).Times(1));
+
+    Process elsewhere({folder / "vossary", "--verbose"}, environment({"XDG_DATA_HOME=" + home.path + "elsewhere"}));
+    EXPECT_TRUE(elsewhere.waitFor(kTakesInput)) << elsewhere.output();
+    elsewhere.signal(SIGTERM);
+    EXPECT_EQ(elsewhere.wait(), 0);
+
+    ASSERT_TRUE(walkToMap(road));
+    EXPECT_EQ(terminate(), 0);
+    EXPECT_EQ(withRecord(&MyDataUser::getGold), 77);
+}
+
+TEST_F(Program, AKilledGameLeavesItsProgressFreeForTheNext) {
+    ASSERT_TRUE(startAtHome());
+    game->signal(SIGKILL);
+    EXPECT_EQ(game->wait(), 128 + SIGKILL);
+    ASSERT_TRUE(startAtHome());
+    EXPECT_EQ(terminate(), 0);
 }

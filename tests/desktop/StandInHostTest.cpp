@@ -1,6 +1,7 @@
 #include "desktop/StandInHost.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "Classes/Core/MyDataUser.h"
 #include "Classes/Core/NodeTags.h"
@@ -13,13 +14,27 @@ using namespace testing;
 
 namespace {
 
+// From now on the store's file takes no value, as a full disk would not. It may be in use already.
+void refuseEveryWrite(const std::string& file) {
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(
+        sqlite3_exec(database,
+                     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+                     "CREATE TRIGGER refuse BEFORE INSERT ON settings BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(database);
+}
+
 // The endless map, which has both the free-gold button and the leaderboard's.
 struct StandIn : Test {
     void SetUp() override { launch(); }
     void TearDown() override { EXPECT_THAT(device->warnings, IsEmpty()); }
 
-    void launch() {
-        device.emplace(DeviceOptions{.dataFolder = folder.path});
+    void launch() { launch(folder.path); }
+    void launch(const std::string& dataFolder) {
+        device.emplace(DeviceOptions{.dataFolder = dataFolder});
         host = &StandInHost::install();
         device->launchWithoutMenus();
         device->show(ScreenChooseLevel::scene(false, false, false));
@@ -43,10 +58,27 @@ struct StandIn : Test {
     }
 
     std::string textOnBoard() const {
+        if (!host->overlay()) return "";
         for (const Node* part : host->overlay()->children().back()->children()) {
             if (auto* label = dynamic_cast<const Label*>(part)) return label->text();
         }
         return "";
+    }
+
+    std::string noticeShown() const {
+        const auto* notice = dynamic_cast<const Notice*>(host->overlay());
+        return notice ? notice->picture() : "";
+    }
+
+    // Each notice that comes up in that time, in turn.
+    std::vector<std::string> noticesIn(float seconds) {
+        std::vector<std::string> shown;
+        for (float time = 0; time < seconds; time += stage().stepInterval()) {
+            if (!noticeShown().empty() && (shown.empty() || shown.back() != noticeShown()))
+                shown.push_back(noticeShown());
+            wait(stage().stepInterval());
+        }
+        return shown;
     }
 
     TemporaryFolder folder;
@@ -100,4 +132,39 @@ TEST_F(StandIn, ANoticeGoesByItselfAndLeavesTheGamePlayable) {
     EXPECT_NE(host->overlay(), nullptr);
     click(kTagFreeCoin);
     EXPECT_TRUE(host->holdsGame());
+}
+
+TEST_F(StandIn, TroubleWithTheRecordIsShownInTheWindowOnceARun) {
+    const std::string damaged = folder.write("damaged/progress.sqlite", std::string(5000, 'x'));
+    refuseEveryWrite(folder.write("refusing/progress.sqlite", ""));
+    const std::tuple<std::string, std::string, Matcher<const std::vector<std::string>&>> cases[] = {
+        {folder.path + "damaged/", "desktop_notice_damaged.png", ElementsAre(HasSubstr(damaged + ".damaged"))},
+        // No folder at all, as when the user's data folder cannot be made; the platform says that on the terminal.
+        {"", "desktop_notice_not_saving.png", IsEmpty()},
+        {folder.path + "refusing/", "desktop_notice_saving_later.png", ElementsAre(HasSubstr("cannot be saved"))}};
+    for (const auto& [dataFolder, notice, warnings] : cases) {
+        SCOPED_TRACE(notice);
+        launch(dataFolder);
+        EXPECT_THAT(noticesIn(3.5f), ElementsAre(notice));
+        for (const int score : {300, 4200}) CallJavaFromCHelper::submitScore(score);
+        EXPECT_THAT(noticesIn(4), IsEmpty());
+        EXPECT_THAT(std::exchange(device->warnings, {}), warnings);
+    }
+}
+
+TEST_F(StandIn, ANoticeWaitsBehindTheBoardAndTheNoticesUpAndIsNotLost) {
+    CallJavaFromCHelper::shareFacebook();
+    click(kTagHighscore);
+    refuseEveryWrite(folder.path + "progress.sqlite");
+    CallJavaFromCHelper::submitScore(300);
+    CallJavaFromCHelper::openURL("market://details?id=a.b");
+    CallJavaFromCHelper::shareFacebook();
+    wait(4);
+    EXPECT_EQ(textOnBoard(), "No score yet") << "a notice came over the leaderboard";
+
+    click(kTagFreeCoin);
+    // The store is looked at once a frame, after the calls.
+    EXPECT_THAT(noticesIn(10),
+                ElementsAre("desktop_notice_share.png", "desktop_notice_store.png", "desktop_notice_saving_later.png"));
+    EXPECT_THAT(std::exchange(device->warnings, {}), ElementsAre(HasSubstr("cannot be saved")));
 }

@@ -16,7 +16,7 @@ constexpr Size kDesign{576, 1024};
 }
 
 struct VirtualScreen::Connection {
-    // The game's, by its title.
+    // The game's, by its title; of two, the one on top, which comes last.
     Window window() const {
         Window root = 0, parent = 0, found = 0, *children = nullptr;
         unsigned count = 0;
@@ -64,12 +64,12 @@ Size VirtualScreen::windowSize() const {
     return {static_cast<float>(attributes.width), static_cast<float>(attributes.height)};
 }
 
-bool VirtualScreen::isBlackAt(Vec2 pixel) const {
+uint32_t VirtualScreen::colourAt(Vec2 pixel) const {
     XImage* image = XGetImage(x->display, x->window(), static_cast<int>(pixel.x), static_cast<int>(pixel.y), 1, 1,
                               AllPlanes, ZPixmap);
-    const bool black = (XGetPixel(image, 0, 0) & 0xffffff) == 0;
+    const auto colour = static_cast<uint32_t>(XGetPixel(image, 0, 0) & 0xffffff);
     XDestroyImage(image);
-    return black;
+    return colour;
 }
 
 void VirtualScreen::moveMouse(Vec2 point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,9 @@ public:
     const std::string& name() const { return display; }
 
     engine::Size windowSize() const;
-    // From the window's top left.
-    bool isBlackAt(engine::Vec2 pixel) const;
+    // From the window's top left; the topmost of the game's windows, when there are two.
+    uint32_t colourAt(engine::Vec2 pixel) const;  // 0xrrggbb
+    bool isBlackAt(engine::Vec2 pixel) const { return colourAt(pixel) == 0; }
 
     // In design units.
     void moveMouse(engine::Vec2 point) const;
