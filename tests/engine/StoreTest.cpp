@@ -268,13 +268,20 @@ TEST(Store, AFileThatCouldNotBeMadeIsMadeAtTheNextChange) {
     EXPECT_EQ(foundIn(file), "gold=1 life=2");
 }
 
-// Modes bind an ordinary user, not root, so these are played as one.
-TEST(Store, AFileThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
+// A record in a file, and the file's bytes. Modes bind an ordinary user, not root, so its tests are played as one.
+struct Saved : testing::Test {
+    void SetUp() override {
+        Store(file).set("levelCompleted", "9");
+        bytes = readWholeFile(file).value();
+    }
+
     Device device;
     const TemporaryFolder folder;
     const std::string file = folder.path + "save";
-    Store(file).set("levelCompleted", "9");
-    const std::string bytes = readWholeFile(file).value();
+    std::string bytes;
+};
+
+TEST_F(Saved, AFileThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
     asOrdinaryUser(folder.path, [&] {
         namespace fs = std::filesystem;
         for (const fs::path& readOnly : {fs::path(folder.path), fs::path(file)}) {
@@ -299,12 +306,7 @@ TEST(Store, AFileThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
     });
 }
 
-TEST(Store, ARecordThatCannotBeReadIsNeverWrittenOver) {
-    Device device;
-    const TemporaryFolder folder;
-    const std::string file = folder.path + "save";
-    Store(file).set("levelCompleted", "9");
-    const std::string bytes = readWholeFile(file).value();
+TEST_F(Saved, ARecordThatCannotBeReadIsNeverWrittenOver) {
     asOrdinaryUser(folder.path, [&] {
         std::filesystem::permissions(file, std::filesystem::perms::none);
         Device launch;
