@@ -212,18 +212,21 @@ void Store::cannotOpen(int error) {
     logWarning("Progress will not be saved in %s: %s", path.c_str(), why.c_str());
 }
 
-// Without a log to hold more, the file in a folder that cannot be written is read as it stands.
 bool Store::readWithoutWriting() {
-    for (const char* query : {"mode=ro", "immutable=1"}) {
-        if (query[0] == 'i' && !isEmptyOrMissing(path + "-wal")) break;
-        const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-        const bool read = sqlite3_open_v2(fileUri(path, query).c_str(), &database, flags, nullptr) == SQLITE_OK &&
-                          load() == SQLITE_OK;
-        close();
-        if (read) return true;
-    }
+    if (readOnly("mode=ro")) return true;
+    // In a folder that cannot be written SQLite reads the log only if the log's index is there already. Without it the
+    // file is read as it stands, which holds the whole record unless a log was left beside it without its index.
+    if (readOnly("immutable=1")) return true;
     values.clear();
     return false;
+}
+
+bool Store::readOnly(const char* how) {
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const bool read =
+        sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr) == SQLITE_OK && load() == SQLITE_OK;
+    close();
+    return read;
 }
 
 void Store::close() {

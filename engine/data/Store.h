@@ -44,6 +44,7 @@ private:
     bool openAgain();
     void cannotOpen(int error);
     bool readWithoutWriting();
+    bool readOnly(const char* how);  // as the URI's query says
     void close();
     bool moveAside();
     void write();
