@@ -1,5 +1,6 @@
 #include "engine/data/Store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +16,9 @@ namespace engine {
 namespace {
 
 constexpr int kLockWaitMilliseconds = 1000;
+// A launch tries this often to read the file before it takes a fault for lasting, so that a read that fails a few times,
+// or a lock that another program holds for a few seconds, costs nothing. A file is damaged when each try finds it so.
+constexpr int kReadTries = 5;
 
 // With a write-ahead log a value is safe from the end of the process without waiting for the disk, and a power cut
 // can cost the last values but never the file.
@@ -23,7 +27,7 @@ constexpr const char* kSetUp =
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
 // The record is a few pages, so the log is folded into the file every few changes and cut back to a few pages: it
 // needs little room, and the file is never far behind.
-constexpr const char* kSmallLog = "PRAGMA wal_autocheckpoint = 16; PRAGMA journal_size_limit = 65536";
+constexpr const char* kSmallLog = "PRAGMA wal_autocheckpoint = 4; PRAGMA journal_size_limit = 65536";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -47,6 +51,13 @@ int checkIntegrity(sqlite3* database) {
 // SQLITE_ERROR is a database, but not ours.
 bool meansDamage(int error) { return error == SQLITE_CORRUPT || error == SQLITE_NOTADB || error == SQLITE_ERROR; }
 
+// Failures that a connection does not get past once it has met them: it may have opened the log or its index for
+// reading only, or lost a lock that it held. A new connection starts from what the disk holds.
+bool leavesConnectionUnfit(int error) {
+    const int kind = error & 0xff;
+    return kind == SQLITE_READONLY || kind == SQLITE_PROTOCOL || kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN;
+}
+
 bool isEmptyOrMissing(const std::string& file) {
     std::error_code error;
     const auto size = std::filesystem::file_size(file, error);
@@ -63,12 +74,19 @@ bool mayBeWritten(const std::string& file) {
 
 // A launch that could read the file but not write it leaves its log and index behind as the file was then, and SQLite
 // takes an index that it cannot write as a reason to write nothing. Once the file may be written again, so may they.
+// Only a file of our own is changed: a link in its place is never followed.
 void keepCompanionsWritable(const std::string& file) {
     struct stat own {};
     if (access(file.c_str(), W_OK) != 0 || stat(file.c_str(), &own) != 0) return;
     for (const char* companion : {"-wal", "-shm"}) {
         const std::string name = file + companion;
-        if (access(name.c_str(), F_OK) == 0 && access(name.c_str(), W_OK) != 0) chmod(name.c_str(), own.st_mode & 0777);
+        if (access(name.c_str(), F_OK) != 0 || access(name.c_str(), W_OK) == 0) continue;
+        const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) continue;
+        struct stat companionStat {};
+        if (fstat(descriptor, &companionStat) == 0 && S_ISREG(companionStat.st_mode) && companionStat.st_nlink == 1)
+            fchmod(descriptor, own.st_mode & 0777);
+        ::close(descriptor);
     }
 }
 
@@ -88,14 +106,12 @@ Store::Store() : Store(writableFolder().empty() ? "" : writableFolder() + "progr
 
 Store::Store(const std::string& file) : path(file) {
     if (path.empty()) return;
-    int error = open();
-    if (meansDamage(error) && !holdsNothing(path) && moveAside()) error = open();
-    if (error != SQLITE_OK) cannotOpen(error);
+    if (const int error = openAtLaunch()) cannotOpen(error);
 }
 
 Store::~Store() {
     keep();
-    close();
+    close(failing ? Fold::Never : Fold::OnClose);
 }
 
 std::string Store::get(const std::string& key) const {
@@ -118,9 +134,9 @@ void Store::end() {
 void Store::keep() {
     if (changesOpen > 0) return;
     write();
-    // One that fails costs nothing: the log still holds what the file lacks.
-    if (database && !failing)
-        sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    // Folding needs only what is committed, so values that wait do not stop it; one that fails costs nothing, as the
+    // log still holds what the file lacks.
+    if (database) fold();
 }
 
 Store::Saving Store::saving() const {
@@ -131,39 +147,75 @@ Store::Saving Store::saving() const {
 // What could not be written stays to go with the next values, as one change with them: what the file holds is then
 // always what play once had.
 void Store::write() {
-    if (unwritten.empty() || !(database || (later && openAgain())) || !transact()) return;
-    unwritten.clear();
-    if (std::exchange(failing, false)) logWarning("Progress is saved again in %s", path.c_str());
+    std::string why;
+    for (int tries = 1; !unwritten.empty(); ++tries) {
+        if (!database && !(later && openAgain())) return;
+        const int error = transact(why);
+        if (error == SQLITE_OK) {
+            unwritten.clear();
+            if (std::exchange(failing, false)) logWarning("Progress is saved again in %s", path.c_str());
+            return;
+        }
+        // A log that cannot grow is folded into the file, which frees its room, and the change is tried once more.
+        const bool full = (error & 0xff) == SQLITE_FULL;
+        if (full && tries == 1 && fold() == SQLITE_OK) continue;
+        failed(why);
+        if (leavesConnectionUnfit(error)) {
+            close(Fold::Never);
+            later = true;
+        }
+        return;
+    }
 }
 
-bool Store::transact() {
-    const auto run = [this](const char* sql) {
-        return sqlite3_exec(database, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
-    };
-    // The message is the failure's, which the rollback would replace.
-    const auto fail = [&] {
-        failed(sqlite3_errmsg(database));
+int Store::transact(std::string& why) {
+    const auto run = [this](const char* sql) { return sqlite3_exec(database, sql, nullptr, nullptr, nullptr); };
+    // The message and the code are the failure's, which the rollback would replace.
+    const auto fail = [&](int error) {
+        why = sqlite3_errmsg(database);
         if (!sqlite3_get_autocommit(database)) run("ROLLBACK");
-        return false;
+        return error;
     };
-    if (!tables && !(tables = run(kSetUp))) return fail();
+    if (!tables) {
+        if (const int error = run(kSetUp)) return fail(error);
+        tables = true;
+    }
     // One value needs no transaction of its own.
     const bool together = unwritten.size() > 1;
-    if (together && !run("BEGIN IMMEDIATE")) return fail();
+    if (together) {
+        if (const int error = run("BEGIN IMMEDIATE")) return fail(error);
+    }
     const Statement insert = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
-    if (!insert) return fail();
+    if (!insert) return fail(sqlite3_extended_errcode(database));
     for (const auto& [key, value] : unwritten) {
         sqlite3_bind_text(insert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_text(insert.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-        if (sqlite3_step(insert.get()) != SQLITE_DONE) return fail();
+        if (sqlite3_step(insert.get()) != SQLITE_DONE) return fail(sqlite3_extended_errcode(database));
         sqlite3_reset(insert.get());
     }
-    return !together || run("COMMIT") || fail();
+    if (!together) return SQLITE_OK;
+    const int error = run("COMMIT");
+    return error ? fail(error) : SQLITE_OK;
 }
+
+int Store::fold() { return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); }
 
 // Said once when saving begins to fail, and once more when it works again.
 void Store::failed(const std::string& why) {
     if (!std::exchange(failing, true)) logWarning("Progress cannot be saved in %s: %s", path.c_str(), why.c_str());
+}
+
+// A fault of the moment, such as a read that failed or a lock, is tried again on a new connection, and only a file that
+// every connection finds damaged is taken for damaged.
+int Store::openAtLaunch() {
+    for (int tries = 1, damaged = 0;; ++tries) {
+        const int error = open();
+        if (error == SQLITE_OK) return error;
+        if (meansDamage(error) && ++damaged == kReadTries) return !holdsNothing(path) && moveAside() ? open() : error;
+        if (tries == kReadTries || (error == SQLITE_READONLY && !mayBeWritten(path))) return error;
+        close(Fold::Never);
+        values.clear();
+    }
 }
 
 int Store::open() {
@@ -196,40 +248,44 @@ bool Store::openAgain() {
     const int error = open();
     if (error == SQLITE_OK) return !(later = false);
     failed(sqlite3_errstr(error));
-    close();
+    close(Fold::Never);
     return false;
 }
 
-// A file that holds nothing is opened again at the next write. One that holds a record is never written over unless it
-// was read: then play goes on with it, and it is written later if it may be written at all.
+// A file that holds nothing is opened again at the next write. One that holds a record is never written over unless
+// the whole record was read: then play goes on with it, and it is written later if it may be written at all.
 void Store::cannotOpen(int error) {
     const std::string why = sqlite3_errstr(error);
-    close();
-    if (holdsNothing(path) || (readWithoutWriting() && mayBeWritten(path))) {
+    close(Fold::Never);
+    if (holdsNothing(path) || (readWithoutWriting() == Read::Whole && mayBeWritten(path))) {
         later = true;
         return failed(why);
     }
     logWarning("Progress will not be saved in %s: %s", path.c_str(), why.c_str());
 }
 
-bool Store::readWithoutWriting() {
-    if (readOnly("mode=ro")) return true;
+Store::Read Store::readWithoutWriting() {
+    if (readOnly("mode=ro")) return Read::Whole;
     // In a folder that cannot be written SQLite reads the log only if the log's index is there already. Without it the
-    // file is read as it stands, which holds the whole record unless a log was left beside it without its index.
-    if (readOnly("immutable=1")) return true;
+    // file is read as it stands: the whole record when no log lies beside it, else one that may be older than the
+    // log's, which play may show but must never write over the log's.
+    if (readOnly("immutable=1")) return isEmptyOrMissing(path + "-wal") ? Read::Whole : Read::FileAlone;
     values.clear();
-    return false;
+    return Read::Nothing;
 }
 
 bool Store::readOnly(const char* how) {
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
     const bool read =
         sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr) == SQLITE_OK && load() == SQLITE_OK;
-    close();
+    close(Fold::Never);
     return read;
 }
 
-void Store::close() {
+// A connection that met a failure may hold a wrong view of the log: folding it into the file, or deleting it, could
+// lose values that the log holds. It is left for the next connection.
+void Store::close(Fold fold) {
+    if (database && fold == Fold::Never) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(database);
     database = nullptr;
 }
@@ -237,8 +293,7 @@ void Store::close() {
 bool Store::moveAside() {
     namespace fs = std::filesystem;
     // Closing would otherwise write the log into the damaged file and delete it.
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    close();
+    close(Fold::Never);
     values.clear();
     std::error_code error;
     aside = path + ".damaged";

@@ -8,8 +8,9 @@ struct sqlite3;
 namespace engine {
 
 // Texts by key, in one SQLite file. A value is on disk when set() returns, or, within a change, when the change ends.
-// Trouble with the file is logged and the store carries on: a damaged file is moved aside, values that could not be
-// written wait to go with the next ones, and a file that can be read but not written is read and left as it is.
+// Trouble with the file is logged and the store carries on: a fault that may pass is tried again, a file that is found
+// damaged twice is moved aside, values that could not be written wait to go with the next ones, and a file that can be
+// read but not written is read and left as it is.
 class Store {
 public:
     Store();                                  // in the platform's data folder
@@ -39,22 +40,27 @@ public:
     const std::string& movedAsideTo() const { return aside; }
 
 private:
+    enum class Read { Whole, FileAlone, Nothing };  // of what the file and its log hold
+    enum class Fold { OnClose, Never };
+
+    int openAtLaunch();
     int open();
     int load();
     bool openAgain();
     void cannotOpen(int error);
-    bool readWithoutWriting();
+    Read readWithoutWriting();
     bool readOnly(const char* how);  // as the URI's query says
-    void close();
+    void close(Fold fold);
     bool moveAside();
     void write();
-    bool transact();
+    int transact(std::string& why);
+    int fold();
     void failed(const std::string& why);
 
     std::string path, aside;
     sqlite3* database = nullptr;
     bool tables = false;   // the file is set up to take values
-    bool later = false;    // the file could not be opened, and held nothing: it is opened again at the next write
+    bool later = false;    // no connection is open, and the file is opened again at the next write
     bool failing = false;  // the last write failed
     int changesOpen = 0;
     std::map<std::string, std::string> values, unwritten;

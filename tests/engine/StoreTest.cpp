@@ -159,41 +159,47 @@ TEST(Store, WithNowhereToWriteItSaysSoOnceAndKeepsValuesInMemory) {
 }
 
 // A write or a sync that fails, and what comes of it: the values wait, and go to the file with the next one, or when
-// the game goes to the background. The file never holds a part of a change.
+// the game goes to the background. The file never holds a part of a change. A disk that is full at a write of the log
+// is got past at once, by folding the log into the file and writing the change again.
 TEST(Store, WhatCouldNotBeWrittenGoesWithTheNextValueAndSavingSaysWhyOnce) {
     struct Case {
         writes::Fault fault;
         int callInChange;  // the write or sync of the change, from 1
         bool keepNext;     // the game goes to the background instead of setting another value
-        const char* why;
+        const char* why;   // none when the change is written at once
     };
     const Case cases[] = {
         {writes::Fault::IoError, 1, false, "disk I/O error"},
-        {writes::Fault::DiskFull, 1, false, "database or disk is full"},
-        {writes::Fault::DiskFull, 2, true, "database or disk is full"},
         {writes::Fault::IoError, 3, true, "disk I/O error"},
+        {writes::Fault::DiskFull, 1, false, nullptr},
+        {writes::Fault::DiskFull, 2, true, nullptr},
     };
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.why + std::string(" at ") + std::to_string(test.callInChange));
+        SCOPED_TRACE(std::to_string(static_cast<int>(test.fault)) + " at " + std::to_string(test.callInChange));
         Device device;
         const TemporaryFolder folder;
         const std::string file = folder.path + "save";
         writes::count();
         Store store(file);
         store.set("gold", "1");
-        writes::failAt(writes::diskCalls() + test.callInChange, test.fault);
+        const int64_t failing = writes::diskCalls() + test.callInChange;
+        writes::failAt(failing, test.fault);
         store.begin();
         store.set("gold", "2");
         store.set("life", "4000" + std::string(5000, '4'));
         store.end();
-        ASSERT_GT(writes::diskCalls(), 0);
-        EXPECT_EQ(store.saving(), Store::Saving::Waiting);
-        EXPECT_EQ(foundIn(file), "gold=1");
+        ASSERT_GE(writes::diskCalls(), failing) << "the fault never came";
+        EXPECT_EQ(store.saving(), test.why ? Store::Saving::Waiting : Store::Saving::Kept);
+        EXPECT_EQ(foundIn(file), test.why ? "gold=1" : "gold=2 life=400044");
         test.keepNext ? store.keep() : store.set("rateStar1", "3");
         EXPECT_EQ(store.saving(), Store::Saving::Kept);
         EXPECT_EQ(foundIn(file), test.keepNext ? "gold=2 life=400044" : "gold=2 life=400044 rateStar1=3");
-        EXPECT_THAT(device.warnings, ElementsAre("Progress cannot be saved in " + file + ": " + test.why,
-                                                 "Progress is saved again in " + file));
+        if (test.why) {
+            EXPECT_THAT(device.warnings, ElementsAre("Progress cannot be saved in " + file + ": " + test.why,
+                                                     "Progress is saved again in " + file));
+        } else {
+            EXPECT_THAT(device.warnings, testing::IsEmpty());
+        }
     }
 }
 

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstdarg>
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
@@ -128,7 +130,88 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     return result;
 }
 
+// The faults of failSystemCalls(), made in the system calls that SQLite's own VFS makes, as a kernel would fail them.
+struct SystemFault {
+    SystemCall call;
+    std::string fileEnd;
+    int64_t first = 0, count = 0, seen = 0;
+    int error = 0;
+    bool came = false;
+};
+SystemFault systemFault;
+bool systemFaultSet = false;
+
+int (*realOpen)(const char*, int, int) = nullptr;
+ssize_t (*realRead)(int, void*, size_t, off_t) = nullptr;
+int (*realFcntl)(int, int, ...) = nullptr;
+
+std::string nameOf(int descriptor) {
+    char name[4096];
+    const ssize_t length = readlink(engine::format("/proc/self/fd/%i", descriptor).c_str(), name, sizeof name);
+    return length > 0 ? std::string(name, static_cast<size_t>(length)) : "";
+}
+
+// Whether this call is one of those that fail.
+bool failsNow(SystemCall call, const std::string& name) {
+    if (!systemFaultSet || call != systemFault.call || !name.ends_with(systemFault.fileEnd)) return false;
+    const int64_t number = ++systemFault.seen;
+    if (number < systemFault.first || number >= systemFault.first + systemFault.count) return false;
+    systemFault.came = true;
+    return true;
+}
+
+int openOrFail(const char* name, int flags, int mode) {
+    if (failsNow(SystemCall::Open, name)) {
+        errno = systemFault.error;
+        return -1;
+    }
+    return realOpen(name, flags, mode);
+}
+
+ssize_t readOrFail(int descriptor, void* data, size_t amount, off_t offset) {
+    if (!failsNow(SystemCall::Read, nameOf(descriptor))) return realRead(descriptor, data, amount, offset);
+    if (systemFault.error != 0) {
+        errno = systemFault.error;
+        return -1;
+    }
+    return 0;
+}
+
+int fcntlOrFail(int descriptor, int command, ...) {
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    const bool unlock = command == F_SETLK && static_cast<struct flock*>(argument)->l_type == F_UNLCK;
+    if (unlock && failsNow(SystemCall::Unlock, nameOf(descriptor))) {
+        errno = systemFault.error;
+        return -1;
+    }
+    return realFcntl(descriptor, command, argument);
+}
+
+template <class Function>
+void replaceSystemCall(sqlite3_vfs* vfs, const char* name, Function*& real, Function* replacement) {
+    real = reinterpret_cast<Function*>(vfs->xGetSystemCall(vfs, name));
+    vfs->xSetSystemCall(vfs, name, reinterpret_cast<sqlite3_syscall_ptr>(replacement));
+}
+
 }  // namespace
+
+void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first, int count, int error) {
+    sqlite3_vfs* system = sqlite3_vfs_find("unix");
+    if (!realOpen) {
+        replaceSystemCall(system, "open", realOpen, openOrFail);
+        replaceSystemCall(system, "pread64", realRead, readOrFail);
+        replaceSystemCall(system, "fcntl", realFcntl, fcntlOrFail);
+    }
+    systemFault = {call, fileEnd, first, count, 0, error, false};
+    systemFaultSet = true;
+}
+
+int64_t systemCallsSince() { return systemFault.seen; }
+bool systemCallFailed() { return systemFault.came; }
+void stopFailingSystemCalls() { systemFaultSet = false; }
 
 void count() {
     if (realVfs) return;

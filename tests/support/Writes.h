@@ -26,6 +26,17 @@ void failAt(int64_t diskCall, Fault fault);
 // A write that would take the files in its folder beyond so many bytes fails as on a full disk.
 void limitRoom(int64_t bytes);
 
+// The system calls beneath SQLite's own files, for a fault that it meets rather than makes: an open, a read or the
+// unlock of a lock that fails, as a disk or a kernel may make them fail.
+enum class SystemCall { Open, Read, Unlock };
+// Of those calls on the files whose names end in `fileEnd`, counting from 1 at this call, `count` in a row from the
+// `first` fail with `error`; a read with error 0 reads nothing instead, as at the end of the file.
+void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first, int count, int error);
+// How many such calls there have been since failSystemCalls(), and whether one failed.
+int64_t systemCallsSince();
+bool systemCallFailed();
+void stopFailingSystemCalls();
+
 // The warnings, less those with which the store tells of a fault that was made to come here.
 std::vector<std::string> besideFaults(const std::vector<std::string>& warnings);
 
