@@ -4,9 +4,9 @@
 #include <dlfcn.h>
 #include <malloc.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 
 #include "engine/platform/Application.h"
@@ -48,9 +48,11 @@ void returnLargeBlocksToTheSystem() {
 #endif
 }
 
+// Read as seconds and nanoseconds: the standard clock's count of nanoseconds in 64 bits wraps round in April 2262.
 int64_t WallClock::milliseconds() const {
-    using namespace std::chrono;
-    return duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1'000'000;
 }
 
 Platform::Platform()

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <climits>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 
@@ -9,6 +13,33 @@
 #include "tests/support/Device.h"
 #include "tests/support/Kills.h"
 #include "tests/support/OrdinaryUser.h"
+
+namespace {
+
+std::atomic<bool> calendarIsSet = false;
+timespec setCalendar{};
+
+// While one is in scope, the system's calendar reads this time, for the real WallClock to be seen in another century.
+// Every other clock, and the calendar at other times, is the system's own.
+class SystemCalendar {
+public:
+    explicit SystemCalendar(timespec time) {
+        setCalendar = time;
+        calendarIsSet = true;
+    }
+    SystemCalendar(const SystemCalendar&) = delete;
+    ~SystemCalendar() { calendarIsSet = false; }
+};
+
+}  // namespace
+
+extern "C" int clock_gettime(clockid_t clock, timespec* time) {
+    if (clock == CLOCK_REALTIME && calendarIsSet) {
+        *time = setCalendar;
+        return 0;
+    }
+    return static_cast<int>(syscall(SYS_clock_gettime, clock, time));
+}
 
 namespace {
 
@@ -85,6 +116,21 @@ TEST(Record, AFirstLaunchAfter2038KeepsItsTime) {
         Device second{{.dataFolder = folder.path}};
         EXPECT_EQ(record().getEndTime(), now);
     }
+}
+
+// On the system's clock, in 2300: beyond April 2262 a count of nanoseconds since 1970 no longer fits in 64 bits.
+TEST(Record, AFirstLaunchIn2300KeepsTheTimeOfTheSystemsClock) {
+    constexpr int64_t k2300 = 10'413'792'000;
+    const SystemCalendar calendar({k2300, 987'654'321});
+    EXPECT_EQ(engine::WallClock().milliseconds(), k2300 * 1000 + 987);
+    const TemporaryFolder folder;
+    {
+        Device first{{.dataFolder = folder.path}};
+        engine::platform().clock = std::make_unique<engine::WallClock>();
+        EXPECT_EQ(record().getDataString("endTime"), std::to_string(k2300));
+    }
+    Device second{{.dataFolder = folder.path}};
+    EXPECT_EQ(record().getEndTime(), k2300);
 }
 
 // Times are read in 64 bits, the other numbers in 32; each stops at its largest instead of wrapping round.
