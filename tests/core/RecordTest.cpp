@@ -196,6 +196,19 @@ TEST(Record, AFolderThatCannotBeWrittenStillShowsTheProgressInIt) {
     });
 }
 
+// A phone's backup takes the file alone, and a game in the background may be ended without a word.
+TEST(Record, GoingToTheBackgroundLeavesTheWholeRecordInItsFileAlone) {
+    const TemporaryFolder folder, copy;
+    Device device{{.dataFolder = folder.path}};
+    device.launchWithoutMenus();
+    record().setGold(77);
+    record().setLevelCompleted(9);
+    device.app.enterBackground();
+    std::filesystem::copy_file(folder.path + "progress.sqlite", copy.path + "progress.sqlite");
+    EXPECT_EQ(engine::Store(copy.path + "progress.sqlite").all(), engine::store().all());
+    EXPECT_THAT(device.warnings, testing::IsEmpty());
+}
+
 TEST(Record, GoldBelowNothingReadsAsNothing) {
     const TemporaryFolder folder;
     {
