@@ -304,13 +304,16 @@ std::string storedIn(const std::string& folder) {
 
 using Disk = std::function<void()>;
 
-// Plays the campaign on a disk made so, and says how the record it leaves differs from `expected`; empty when it is the
-// same. With no `expected`, it returns the number of writes and syncs, and the record.
-std::string playOnDisk(uint64_t seed, int wins, const Disk& disk, const std::optional<std::string>& expected) {
+// Plays the campaign on a disk made to fail so, or on a faultless one, where no warning may come, when `fault` is
+// empty. Says how the record it leaves differs from `expected`; empty when it is the same. With no `expected`, it
+// returns the number of writes and syncs, and the record.
+std::string playOnDisk(uint64_t seed, int wins, const Disk& fault, const std::optional<std::string>& expected) {
     const TemporaryFolder data;
     writes::count();
-    disk();
-    Campaign(seed, data.path, wins).onAFailingDisk().run();
+    if (fault) fault();
+    Campaign campaign(seed, data.path, wins);
+    if (fault) campaign.onAFailingDisk();
+    campaign.run();
     const std::string stored = storedIn(data.path);
     if (!expected) return format("%lli\n", static_cast<long long>(writes::diskCalls())) + stored;
     return stored == *expected ? "" : recordIn(seed, data.path);
@@ -318,10 +321,8 @@ std::string playOnDisk(uint64_t seed, int wins, const Disk& disk, const std::opt
 
 // The faultless play, in a job of its own: the writes and syncs that it makes, and the record that it leaves.
 std::optional<std::pair<int64_t, std::string>> faultlessPlay(uint64_t seed, int wins, Runner& runner) {
-    const auto result = runner.run({{"the campaign without a fault", [=] {
-                                         return playOnDisk(
-                                             seed, wins, [] {}, std::nullopt);
-                                     }}});
+    const auto result =
+        runner.run({{"the campaign without a fault", [=] { return playOnDisk(seed, wins, nullptr, std::nullopt); }}});
     if (!result[0]) return std::nullopt;
     const size_t end = result[0]->find('\n');
     return std::pair{std::stoll(result[0]->substr(0, end)), result[0]->substr(end + 1)};
