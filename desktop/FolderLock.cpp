@@ -9,11 +9,11 @@
 namespace {
 
 // The lock file, made as saving would make the record; where it cannot be, one that is there opened to be read; and
-// failing that the folder itself. A link in the lock file's place is never followed.
+// failing that the folder itself. A link in the lock file's place is never followed, nor is a pipe waited on.
 int openSomethingToLock(const std::string& folder) {
     const std::string file = std::filesystem::path(folder) / "progress.lock";
-    int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (descriptor < 0) descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     return descriptor;
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,10 @@ namespace {
 // Whether a game started now in another process would be let in.
 bool anotherIsLetIn(const std::string& folder) {
     const pid_t other = fork();
-    if (other == 0) _exit(holdForThisProcess(folder) ? 0 : 1);
+    if (other == 0) {
+        alarm(10);  // one that hangs is a failure too
+        _exit(holdForThisProcess(folder) ? 0 : 1);
+    }
     int status = 0;
     if (waitpid(other, &status, 0) != other || !WIFEXITED(status)) throw std::runtime_error("the other game crashed");
     return WEXITSTATUS(status) == 0;
@@ -74,4 +78,16 @@ TEST(FolderLock, ALinkInPlaceOfTheLockFileIsNeverFollowed) {
             }
         });
     }
+}
+
+// A pipe planted in place of the lock file, in a folder that cannot be written, never keeps the game waiting for a
+// writer at the other end.
+TEST(FolderLock, APipeInPlaceOfTheLockFileDoesNotStopTheGame) {
+    const TemporaryFolder folder;
+    ASSERT_EQ(mkfifo((folder.path + "progress.lock").c_str(), 0444), 0);
+    asOrdinaryUser(folder.path, [&] {
+        fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
+        EXPECT_NO_THROW(anotherIsLetIn(folder.path));
+        fs::permissions(folder.path, fs::perms::owner_all);
+    });
 }
