@@ -170,6 +170,43 @@ TEST(StoreTrouble, AConnectionThatWentWrongIsOpenedAnew) {
     }
 }
 
+// A file that holds nothing, though it reads as damaged at every try while its size is given wrong, is no saved game:
+// it is not moved aside, and it is written once it reads as it is.
+TEST(StoreTrouble, AnEmptyFileThatReadsAsDamagedIsNeverMovedAside) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.write("save", "");
+    writes::failSystemCalls(writes::SystemCall::Size, "/save", 1, 1000, 0);
+    Store store(file);
+    EXPECT_TRUE(writes::systemCallFailed());
+    writes::stopFailingSystemCalls();
+    store.set("gold", "6");
+    EXPECT_EQ(store.movedAsideTo(), "");
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+    EXPECT_EQ(foundIn(file), "gold=6");
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
+}
+
+// A connection that a failure left unfit may hold a wrong view of the log, so closing it neither folds the log into
+// the file nor deletes it: that is left to the next connection.
+TEST(StoreTrouble, AConnectionClosedAfterAFailureLeavesTheLogAsItIs) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    saveRecord(file);
+    writes::count();
+    Store store(file);
+    store.set("gold", "6");
+    const std::string before = readWholeFile(file).value(), log = readWholeFile(file + "-wal").value();
+    writes::failAt(writes::diskCalls() + 1, writes::Fault::IoError);
+    store.set("gold", "7");
+    EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+    EXPECT_EQ(readWholeFile(file), before);
+    EXPECT_EQ(readWholeFile(file + "-wal"), log);
+    store.set("life", "2");
+    EXPECT_EQ(foundIn(file), "gold=7 levelCompleted=40 life=2 music=mmmmmm");
+}
+
 // The game's record, on a disk with only eight times its size of room: no change waits, and none is lost.
 TEST(StoreTrouble, EightTimesTheRecordIsRoomEnough) {
     Device device;

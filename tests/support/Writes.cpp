@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -144,6 +145,7 @@ bool systemFaultSet = false;
 int (*realOpen)(const char*, int, int) = nullptr;
 ssize_t (*realRead)(int, void*, size_t, off_t) = nullptr;
 int (*realFcntl)(int, int, ...) = nullptr;
+int (*realFstat)(int, struct stat*) = nullptr;
 
 std::string nameOf(int descriptor) {
     char name[4096];
@@ -190,6 +192,12 @@ int fcntlOrFail(int descriptor, int command, ...) {
     return realFcntl(descriptor, command, argument);
 }
 
+int fstatOrFail(int descriptor, struct stat* status) {
+    const int result = realFstat(descriptor, status);
+    if (result == 0 && failsNow(SystemCall::Size, nameOf(descriptor))) status->st_size += 4096;
+    return result;
+}
+
 template <class Function>
 void replaceSystemCall(sqlite3_vfs* vfs, const char* name, Function*& real, Function* replacement) {
     real = reinterpret_cast<Function*>(vfs->xGetSystemCall(vfs, name));
@@ -204,6 +212,7 @@ void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first,
         replaceSystemCall(system, "open", realOpen, openOrFail);
         replaceSystemCall(system, "pread64", realRead, readOrFail);
         replaceSystemCall(system, "fcntl", realFcntl, fcntlOrFail);
+        replaceSystemCall(system, "fstat", realFstat, fstatOrFail);
     }
     systemFault = {call, fileEnd, first, count, 0, error, false};
     systemFaultSet = true;

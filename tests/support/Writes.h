@@ -27,10 +27,12 @@ void failAt(int64_t diskCall, Fault fault);
 void limitRoom(int64_t bytes);
 
 // The system calls beneath SQLite's own files, for a fault that it meets rather than makes: an open, a read or the
-// unlock of a lock that fails, as a disk or a kernel may make them fail.
-enum class SystemCall { Open, Read, Unlock };
+// unlock of a lock that fails, as a disk or a kernel may make them fail, or a size that is wrong, as one that another
+// program changes at that moment may be.
+enum class SystemCall { Open, Read, Unlock, Size };
 // Of those calls on the files whose names end in `fileEnd`, counting from 1 at this call, `count` in a row from the
-// `first` fail with `error`; a read with error 0 reads nothing instead, as at the end of the file.
+// `first` fail with `error`; a read with error 0 reads nothing instead, as at the end of the file, and a size that
+// fails is a page more than the file's.
 void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first, int count, int error);
 // How many such calls there have been since failSystemCalls(), and whether one failed.
 int64_t systemCallsSince();
