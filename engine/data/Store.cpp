@@ -16,8 +16,9 @@ namespace engine {
 namespace {
 
 constexpr int kLockWaitMilliseconds = 1000;
-// A launch tries this often to read the file before it takes a fault for lasting, so that a read that fails a few times,
-// or a lock that another program holds for a few seconds, costs nothing. A file is damaged when each try finds it so.
+// A launch tries this often to read the file before it takes a fault for lasting, so that a read that fails a few
+// times, or a lock that another program holds for a few seconds, costs nothing. A file is damaged when each try finds
+// it so.
 constexpr int kReadTries = 5;
 
 // With a write-ahead log a value is safe from the end of the process without waiting for the disk, and a power cut
@@ -211,10 +212,12 @@ int Store::openAtLaunch() {
     for (int tries = 1, damaged = 0;; ++tries) {
         const int error = open();
         if (error == SQLITE_OK) return error;
-        if (meansDamage(error) && ++damaged == kReadTries) return !holdsNothing(path) && moveAside() ? open() : error;
-        if (tries == kReadTries || (error == SQLITE_READONLY && !mayBeWritten(path))) return error;
+        const bool damage = meansDamage(error) && ++damaged == kReadTries;
+        if (damage && !holdsNothing(path) && moveAside()) return open();
+        // A connection that failed leaves nothing of what it read: the file is read another way, or not at all.
         close(Fold::Never);
         values.clear();
+        if (damage || tries == kReadTries || (error == SQLITE_READONLY && !mayBeWritten(path))) return error;
     }
 }
 

@@ -284,6 +284,31 @@ TEST(StoreTrouble, AnOlderFileIsNeverWrittenOverItsLog) {
     EXPECT_EQ(foundIn(file), "gold=99 levelCompleted=41 life=4 music=mmmmmm");
 }
 
+// A record killed in play, in a folder that cannot be written: its log and the log's index lie beside it, so it is read
+// with its newest values, and left as it is.
+TEST(StoreTrouble, ARecordThatCannotBeWrittenIsReadWithTheLogBesideIt) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    leaveNewestInLog(file);
+    const std::string log = readWholeFile(file + "-wal").value();
+    asOrdinaryUser(folder.path, [&] {
+        namespace fs = std::filesystem;
+        Device device;
+        fs::permissions(file, fs::perms::owner_read);
+        fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
+        {
+            Store store(file);
+            EXPECT_EQ(store.get("levelCompleted"), "41");
+            EXPECT_EQ(store.get("gold"), "99");
+            EXPECT_EQ(store.saving(), Store::Saving::Off);
+            store.set("gold", "100");
+        }
+        EXPECT_EQ(readWholeFile(file + "-wal"), log);
+        EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("will not be saved in " + file)));
+        fs::permissions(folder.path, fs::perms::owner_all);
+    });
+}
+
 // The log and the index that a read-only launch leaves are made writable for the next; a link planted in place of one
 // is never followed to the file it names.
 TEST(StoreTrouble, ALinkBesideTheRecordKeepsItsTargetsMode) {
