@@ -26,8 +26,8 @@ constexpr int kReadTries = 5;
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
-// The record is a few pages, so the log is folded into the file every few changes and cut back to a few pages: it
-// needs little room, and the file is never far behind.
+// The record is a few pages, so the log is folded into the file every four pages and cut back to a few: the file, its
+// log and the log's index fit in 64 KB, and the file is never far behind.
 constexpr const char* kSmallLog = "PRAGMA wal_autocheckpoint = 4; PRAGMA journal_size_limit = 65536";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
