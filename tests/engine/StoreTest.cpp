@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "engine/data/Files.h"
+#include "tests/engine/FoundIn.h"
 #include "tests/support/Device.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/Writes.h"
@@ -53,14 +54,6 @@ void setTogether(Store& store, const std::string& value) {
     store.end();
     store.set("levelCompleted", value + std::string(4000, 'l'));
     store.end();
-}
-
-// What another launch finds in the file, as a text such as "gold=3 life=2".
-std::string foundIn(const std::string& file) {
-    const Store store(file);
-    std::string found;
-    for (const auto& [key, value] : store.all()) found += (found.empty() ? "" : " ") + key + "=" + value.substr(0, 6);
-    return found;
 }
 
 std::vector<std::string> startsOfValues(const std::string& file) {

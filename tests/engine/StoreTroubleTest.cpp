@@ -14,6 +14,7 @@
 
 #include "engine/data/Files.h"
 #include "engine/data/Store.h"
+#include "tests/engine/FoundIn.h"
 #include "tests/support/Device.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/Writes.h"
@@ -24,14 +25,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
-
-// What another launch finds in the file, as a text such as "gold=3 life=2".
-std::string foundIn(const std::string& file) {
-    const Store store(file);
-    std::string found;
-    for (const auto& [key, value] : store.all()) found += (found.empty() ? "" : " ") + key + "=" + value.substr(0, 6);
-    return found;
-}
 
 // A record of two pages, the size of the game's.
 void saveRecord(const std::string& file) {
