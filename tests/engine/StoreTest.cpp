@@ -11,7 +11,7 @@
 #include <filesystem>
 
 #include "engine/data/Files.h"
-#include "tests/engine/FoundIn.h"
+#include "tests/engine/FromOutside.h"
 #include "tests/support/Device.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/Writes.h"
@@ -202,13 +202,10 @@ TEST(Store, ValuesWaitOutALockThatIsHeldLongerThanTheStoreWaits) {
     const std::string file = folder.path + "save";
     Store store(file);
     store.set("gold", "1");
-    sqlite3* other = nullptr;
-    sqlite3_open(file.c_str(), &other);
-    sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+    WriteLock other(file);
     setTogether(store, "locked");
     store.set("gold", "locked");
-    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    other.release();
     EXPECT_THAT(startsOfValues(file), ElementsAre("1", "", "", ""));
     store.set("life", "free");
     EXPECT_THAT(startsOfValues(file), ElementsAre("locked", "free", "locked", "locked"));

@@ -14,7 +14,7 @@
 
 #include "engine/data/Files.h"
 #include "engine/data/Store.h"
-#include "tests/engine/FoundIn.h"
+#include "tests/engine/FromOutside.h"
 #include "tests/support/Device.h"
 #include "tests/support/OrdinaryUser.h"
 #include "tests/support/Writes.h"
@@ -237,16 +237,12 @@ TEST(StoreTrouble, KeepingFoldsTheLogWhileValuesWait) {
     const std::string file = folder.path + "save";
     Store store(file);
     store.set("gold", "1");
-    sqlite3* other = nullptr;
-    sqlite3_open(file.c_str(), &other);
-    sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    const WriteLock other(file);
     store.set("life", "2");
     store.keep();
     EXPECT_EQ(store.saving(), Store::Saving::Waiting);
     std::filesystem::copy_file(file, copy.path + "save");
     EXPECT_EQ(foundIn(copy.path + "save"), "gold=1");
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
 }
 
 // A record killed in play, opened while another program holds it locked: a lock of a few seconds is waited out, and
