@@ -5,8 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/Lifetime.h"
@@ -26,9 +28,18 @@ constexpr int kReadTries = 5;
 constexpr const char* kSetUp =
     "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
-// The record is a few pages, so the log is folded into the file every four pages and cut back to a few: the file, its
-// log and the log's index fit in 64 KB, and the file is never far behind.
-constexpr const char* kSmallLog = "PRAGMA wal_autocheckpoint = 4; PRAGMA journal_size_limit = 65536";
+// The game holds its record alone: one process on a phone, and on the desktop the one that holds the folder. So the
+// connection holds the file from its first read to its end, and SQLite keeps the log's index in this process's memory
+// rather than in a file beside the record that it maps: a write to such a map that finds the disk full ends the
+// process, where a write to the log only fails. The record is a few pages, so the log is folded into the file every
+// four pages and cut back to a few: the file and its log fit in 32 KB, and the file is never far behind.
+constexpr const char* kHeldAlone =
+    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_autocheckpoint = 4; PRAGMA journal_size_limit = 65536";
+// Reads a file and its log without writing either, and without an index file; no lock is taken, so this is only for a
+// file that no other program holds.
+constexpr const char* kReadWithLog = "mode=ro&vfs=unix-none";
+// Reads the file as it stands, whatever lies beside it.
+constexpr const char* kReadFileAlone = "immutable=1";
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
@@ -52,11 +63,11 @@ int checkIntegrity(sqlite3* database) {
 // SQLITE_ERROR is a database, but not ours.
 bool meansDamage(int error) { return error == SQLITE_CORRUPT || error == SQLITE_NOTADB || error == SQLITE_ERROR; }
 
-// Failures that a connection does not get past once it has met them: it may have opened the log or its index for
-// reading only, or lost a lock that it held. A new connection starts from what the disk holds.
+// Failures that a connection does not get past once it has met them: it may have opened the log for reading only, or
+// hold a file that can no longer be written as it was opened. A new connection starts from what the disk holds.
 bool leavesConnectionUnfit(int error) {
     const int kind = error & 0xff;
-    return kind == SQLITE_READONLY || kind == SQLITE_PROTOCOL || kind == SQLITE_IOERR || kind == SQLITE_CANTOPEN;
+    return kind == SQLITE_READONLY || kind == SQLITE_IOERR;
 }
 
 bool isEmptyOrMissing(const std::string& file) {
@@ -65,30 +76,31 @@ bool isEmptyOrMissing(const std::string& file) {
     return error ? error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory : size == 0;
 }
 
-// Neither the file nor a log beside it holds a value, so writing can lose nothing.
-bool holdsNothing(const std::string& file) { return isEmptyOrMissing(file) && isEmptyOrMissing(file + "-wal"); }
-
-bool mayBeWritten(const std::string& file) {
-    const std::string folder = std::filesystem::path(file).parent_path();
-    return access(file.c_str(), W_OK) == 0 && access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+// Where SQLite keeps the file, and so its log: it follows every link in the name.
+std::string keptAt(const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path where = file;
+    for (int hops = 0; hops < 40 && fs::is_symlink(where, error); ++hops) {
+        const fs::path target = fs::read_symlink(where, error);
+        if (error) break;
+        where = target.is_absolute() ? target : where.parent_path() / target;
+    }
+    const fs::path resolved = fs::weakly_canonical(where, error);
+    return error ? file : resolved.string();
 }
 
-// A launch that could read the file but not write it leaves its log and index behind as the file was then, and SQLite
-// takes an index that it cannot write as a reason to write nothing. Once the file may be written again, so may they.
-// Only a file of our own is changed: a link in its place is never followed.
-void keepCompanionsWritable(const std::string& file) {
-    struct stat own {};
-    if (access(file.c_str(), W_OK) != 0 || stat(file.c_str(), &own) != 0) return;
-    for (const char* companion : {"-wal", "-shm"}) {
-        const std::string name = file + companion;
-        if (access(name.c_str(), F_OK) != 0 || access(name.c_str(), W_OK) == 0) continue;
-        const int descriptor = ::open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) continue;
-        struct stat companionStat {};
-        if (fstat(descriptor, &companionStat) == 0 && S_ISREG(companionStat.st_mode) && companionStat.st_nlink == 1)
-            fchmod(descriptor, own.st_mode & 0777);
-        ::close(descriptor);
-    }
+// Neither the file nor a log beside it holds a value, so writing can lose nothing.
+bool holdsNothing(const std::string& kept) { return isEmptyOrMissing(kept) && isEmptyOrMissing(kept + "-wal"); }
+
+bool mayBeWritten(const std::string& kept) {
+    const std::string folder = std::filesystem::path(kept).parent_path();
+    return access(kept.c_str(), W_OK) == 0 && access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool existsAsName(const std::string& name) {
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(name, error));
 }
 
 std::string fileUri(const std::string& file, const char* query) {
@@ -101,18 +113,64 @@ std::string fileUri(const std::string& file, const char* query) {
     return uri + '?' + query;
 }
 
+// What the opens below last turned away, for the player to hear of.
+std::string& turnedAway() {
+    static std::string what;
+    return what;
+}
+
+int (*systemOpen)(const char*, int, int) = nullptr;
+
+// Every file that SQLite opens, the record, its journal and its log among them, is opened without waiting, and kept
+// only if it is a regular file, and for a journal or a log one that has no other name: a pipe, a device or a socket in
+// their place is never waited on or written into, nor is a file of the player's that a link names. SQLite also opens
+// folders, to make sure of a name, and reads its random seed.
+int openOnlyFiles(const char* name, int flags, int mode) {
+    const int descriptor = systemOpen(name, flags | O_NONBLOCK, mode);
+    if (descriptor < 0) {
+        // SQLite never follows a link to a journal or a log.
+        if (errno == ELOOP) turnedAway() = format("%s is a link", name);
+        return descriptor;
+    }
+    struct stat status {};
+    const bool known = fstat(descriptor, &status) == 0;
+    const std::string_view file = name;
+    const bool companion = file.ends_with("-journal") || file.ends_with("-wal") || file.ends_with("-shm");
+    const bool regular = known && S_ISREG(status.st_mode);
+    const bool taken = (regular && !(companion && status.st_nlink > 1)) || (known && S_ISDIR(status.st_mode)) ||
+                       (known && S_ISCHR(status.st_mode) && file == "/dev/urandom");
+    if (taken) {
+        if (!(flags & O_NONBLOCK)) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
+        return descriptor;
+    }
+    ::close(descriptor);
+    turnedAway() = format(regular ? "%s is another file's name too" : "%s is not a regular file", name);
+    errno = ENXIO;
+    return -1;
+}
+
+void openOnlyFilesFromNowOn() {
+    static bool done = false;
+    if (std::exchange(done, true)) return;
+    sqlite3_vfs* system = sqlite3_vfs_find("unix");
+    systemOpen = reinterpret_cast<int (*)(const char*, int, int)>(system->xGetSystemCall(system, "open"));
+    system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(openOnlyFiles));
+}
+
 }  // namespace
 
 Store::Store() : Store(writableFolder().empty() ? "" : writableFolder() + "progress.sqlite") {}
 
 Store::Store(const std::string& file) : path(file) {
     if (path.empty()) return;
+    openOnlyFilesFromNowOn();
     if (const int error = openAtLaunch()) cannotOpen(error);
 }
 
+// A connection that failed was closed at once, so one that is open may fold the log.
 Store::~Store() {
     keep();
-    close(failing ? Fold::Never : Fold::OnClose);
+    close(Fold::OnClose);
 }
 
 std::string Store::get(const std::string& key) const {
@@ -212,45 +270,52 @@ int Store::openAtLaunch() {
     for (int tries = 1, damaged = 0;; ++tries) {
         const int error = open();
         if (error == SQLITE_OK) return error;
-        const bool damage = meansDamage(error) && ++damaged == kReadTries;
-        if (damage && !holdsNothing(path) && moveAside()) return open();
-        // A connection that failed leaves nothing of what it read: the file is read another way, or not at all.
         close(Fold::Never);
-        values.clear();
-        if (damage || tries == kReadTries || (error == SQLITE_READONLY && !mayBeWritten(path))) return error;
+        if (meansDamage(error) && ++damaged == kReadTries) return putDamageAside() ? open() : error;
+        if (tries == kReadTries || (error == SQLITE_READONLY && !mayBeWritten(keptAt(path)))) return error;
     }
 }
 
 int Store::open() {
-    keepCompanionsWritable(path);
+    turnedAway().clear();
     if (const int error = sqlite3_open(path.c_str(), &database)) return error;
-    sqlite3_busy_timeout(database, kLockWaitMilliseconds);
-    sqlite3_exec(database, kSmallLog, nullptr, nullptr, nullptr);
-    if (const int error = load()) return error;
     // SQLite opens a file that it may not write for reading only.
     if (sqlite3_db_readonly(database, "main") == 1) return SQLITE_READONLY;
+    sqlite3_busy_timeout(database, kLockWaitMilliseconds);
+    sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
+    if (const int error = load()) return error;
     // If the file cannot be set up now, the first write tries again.
     tables = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr) == SQLITE_OK;
     return SQLITE_OK;
 }
 
-// What the file holds comes in under the values that are already known.
+// What the file holds comes in under the values that are already known, and only once all of it has been read.
 int Store::load() {
+    holds = Holds::Unknown;
     if (const int error = checkIntegrity(database)) return error;
-    // A new file has no table yet.
-    const Statement table = prepare(database, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'settings'");
-    int result = table ? sqlite3_step(table.get()) : sqlite3_errcode(database);
-    if (result != SQLITE_ROW) return result == SQLITE_DONE ? SQLITE_OK : result;
+    // A new file has no table yet; one with tables but not ours is another program's.
+    const Statement tablesIn = prepare(database,
+                                       "SELECT count(*), coalesce(max(name = 'settings'), 0) FROM sqlite_master "
+                                       "WHERE type = 'table'");
+    if (!tablesIn || sqlite3_step(tablesIn.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+    const bool ours = sqlite3_column_int(tablesIn.get(), 1) == 1, none = sqlite3_column_int(tablesIn.get(), 0) == 0;
+    holds = ours ? Holds::Record : none ? Holds::NoTable : Holds::OtherTables;
+    if (holds == Holds::OtherTables) return SQLITE_NOTADB;
+    if (holds == Holds::NoTable) return SQLITE_OK;
     const Statement rows = prepare(database, "SELECT key, value FROM settings");
     if (!rows) return sqlite3_errcode(database);
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values.try_emplace(textAt(rows, 0), textAt(rows, 1));
-    return result == SQLITE_DONE ? SQLITE_OK : result;
+    std::map<std::string, std::string> found;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) found.try_emplace(textAt(rows, 0), textAt(rows, 1));
+    if (result != SQLITE_DONE) return result;
+    values.merge(found);
+    return SQLITE_OK;
 }
 
 bool Store::openAgain() {
     const int error = open();
     if (error == SQLITE_OK) return !(later = false);
-    failed(sqlite3_errstr(error));
+    failed(turnedAway().empty() ? sqlite3_errstr(error) : turnedAway());
     close(Fold::Never);
     return false;
 }
@@ -258,29 +323,31 @@ bool Store::openAgain() {
 // A file that holds nothing is opened again at the next write. One that holds a record is never written over unless
 // the whole record was read: then play goes on with it, and it is written later if it may be written at all.
 void Store::cannotOpen(int error) {
-    const std::string why = sqlite3_errstr(error);
+    const std::string why = turnedAway().empty() ? sqlite3_errstr(error) : turnedAway();
     close(Fold::Never);
-    if (holdsNothing(path) || (readWithoutWriting() == Read::Whole && mayBeWritten(path))) {
+    const std::string kept = keptAt(path);
+    if (holdsNothing(kept) || (readWithoutWriting(error) == Read::Whole && mayBeWritten(kept))) {
         later = true;
         return failed(why);
     }
     logWarning("Progress will not be saved in %s: %s", path.c_str(), why.c_str());
 }
 
-Store::Read Store::readWithoutWriting() {
-    if (readOnly("mode=ro")) return Read::Whole;
-    // In a folder that cannot be written SQLite reads the log only if the log's index is there already. Without it the
-    // file is read as it stands: the whole record when no log lies beside it, else one that may be older than the
-    // log's, which play may show but must never write over the log's.
-    if (readOnly("immutable=1")) return isEmptyOrMissing(path + "-wal") ? Read::Whole : Read::FileAlone;
+// A log that holds values is read with the file unless another program holds them, which may be writing it. Else the
+// file is read as it stands: the whole record when no log lies beside it, else one that may be older than the log's,
+// which play may show but must never write over the log's.
+Store::Read Store::readWithoutWriting(int launchError) {
+    const bool logHoldsValues = !isEmptyOrMissing(keptAt(path) + "-wal");
+    if (logHoldsValues && launchError != SQLITE_BUSY && readOnly(kReadWithLog)) return Read::Whole;
+    if (readOnly(kReadFileAlone)) return logHoldsValues ? Read::FileAlone : Read::Whole;
     values.clear();
     return Read::Nothing;
 }
 
 bool Store::readOnly(const char* how) {
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    const bool read =
-        sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr) == SQLITE_OK && load() == SQLITE_OK;
+    bool read = sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr) == SQLITE_OK;
+    read = read && sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr) == SQLITE_OK && load() == SQLITE_OK;
     close(Fold::Never);
     return read;
 }
@@ -293,21 +360,40 @@ void Store::close(Fold fold) {
     database = nullptr;
 }
 
-bool Store::moveAside() {
-    namespace fs = std::filesystem;
-    // Closing would otherwise write the log into the damaged file and delete it.
-    close(Fold::Never);
-    values.clear();
-    std::error_code error;
-    aside = path + ".damaged";
-    for (int number = 2; fs::exists(aside, error); ++number) aside = format("%s.damaged-%i", path.c_str(), number);
-    fs::rename(path, aside, error);
-    if (error) {
-        aside.clear();
-        return false;
+// A file that every try found damaged, or another program's database, goes aside with what lies beside it, unless the
+// file alone is a good record that only a log not its own spoils: then the log goes, and the record is played. A file
+// that holds nothing is no saved game, and stays.
+bool Store::putDamageAside() {
+    const std::string kept = keptAt(path);
+    if (holdsNothing(kept)) return false;
+    bool others = holds == Holds::OtherTables;  // as the last try read the file, with its log
+    if (!isEmptyOrMissing(kept + "-wal") && readOnly(kReadFileAlone)) {
+        values.clear();
+        if (holds == Holds::Record) return moveAside(kept, Aside::Log, "The log beside the saved game was not its own");
+        others = others || holds == Holds::OtherTables;
     }
-    for (const char* companion : {"-wal", "-shm"}) fs::rename(path + companion, aside + companion, error);
-    logWarning("The saved game was damaged and has been moved to %s; starting afresh", aside.c_str());
+    return moveAside(kept, Aside::Whole,
+                     others ? "The saved game was another program's database" : "The saved game was damaged");
+}
+
+bool Store::moveAside(const std::string& kept, Aside what, const char* why) {
+    namespace fs = std::filesystem;
+    std::string to = kept + ".damaged";
+    for (int number = 2; existsAsName(to) || existsAsName(to + "-wal"); ++number)
+        to = format("%s.damaged-%i", kept.c_str(), number);
+    const bool whole = what == Aside::Whole;
+    std::error_code error;
+    fs::rename(whole ? kept : kept + "-wal", whole ? to : to + "-wal", error);
+    if (error) return false;
+    for (const std::string companion : {"-wal", "-shm", "-journal"}) {
+        if (whole || companion == "-shm") fs::rename(kept + companion, to + companion, error);
+    }
+    if (!whole) {
+        logWarning("%s and has been moved to %s-wal", why, to.c_str());
+        return true;
+    }
+    aside = to;
+    logWarning("%s and has been moved to %s; starting afresh", why, aside.c_str());
     return true;
 }
 

@@ -7,10 +7,11 @@ struct sqlite3;
 
 namespace engine {
 
-// Texts by key, in one SQLite file. A value is on disk when set() returns, or, within a change, when the change ends.
-// Trouble with the file is logged and the store carries on: a fault that may pass is tried again, a file that is found
-// damaged twice is moved aside, values that could not be written wait to go with the next ones, and a file that can be
-// read but not written is read and left as it is.
+// Texts by key, in one SQLite file that the store holds alone while it runs. A value is on disk when set() returns, or,
+// within a change, when the change ends. Trouble with the file is logged and the store carries on: a fault that may
+// pass is tried again, a file that every try at the start finds damaged, or that is another program's database, is
+// moved aside, values that could not be written wait to go with the next ones, a file that can be read but not written
+// is read and left as it is, and nothing but a regular file is opened.
 class Store {
 public:
     Store();                                  // in the platform's data folder
@@ -42,16 +43,18 @@ public:
 private:
     enum class Read { Whole, FileAlone, Nothing };  // of what the file and its log hold
     enum class Fold { OnClose, Never };
+    enum class Aside { Whole, Log };
 
     int openAtLaunch();
     int open();
     int load();
     bool openAgain();
     void cannotOpen(int error);
-    Read readWithoutWriting();
+    Read readWithoutWriting(int launchError);
     bool readOnly(const char* how);  // as the URI's query says
     void close(Fold fold);
-    bool moveAside();
+    bool putDamageAside();
+    bool moveAside(const std::string& kept, Aside what, const char* why);
     void write();
     int transact(std::string& why);
     int fold();
@@ -62,6 +65,8 @@ private:
     bool tables = false;   // the file is set up to take values
     bool later = false;    // no connection is open, and the file is opened again at the next write
     bool failing = false;  // the last write failed
+    enum class Holds { Unknown, NoTable, Record, OtherTables };
+    Holds holds = Holds::Unknown;  // what the last file that was read holds
     int changesOpen = 0;
     std::map<std::string, std::string> values, unwritten;
 };

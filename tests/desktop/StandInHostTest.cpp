@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+
 #include "Classes/Core/MyDataUser.h"
 #include "Classes/Core/NodeTags.h"
 #include "Classes/Host/CallJavaFromCHelper.h"
 #include "Classes/Menus/ScreenChooseLevel.h"
 #include "tests/support/Device.h"
+#include "tests/support/Writes.h"
 
 using namespace engine;
 using namespace testing;
@@ -30,7 +33,10 @@ void refuseEveryWrite(const std::string& file) {
 // The endless map, which has both the free-gold button and the leaderboard's.
 struct StandIn : Test {
     void SetUp() override { launch(); }
-    void TearDown() override { EXPECT_THAT(device->warnings, IsEmpty()); }
+    void TearDown() override {
+        writes::stopFailingSystemCalls();
+        EXPECT_THAT(device->warnings, IsEmpty());
+    }
 
     void launch() { launch(folder.path); }
     void launch(const std::string& dataFolder) {
@@ -155,7 +161,8 @@ TEST_F(StandIn, TroubleWithTheRecordIsShownInTheWindowOnceARun) {
 TEST_F(StandIn, ANoticeWaitsBehindTheBoardAndTheNoticesUpAndIsNotLost) {
     CallJavaFromCHelper::shareFacebook();
     click(kTagHighscore);
-    refuseEveryWrite(folder.path + "progress.sqlite");
+    // The disk is full for the log of the store, which holds its file alone.
+    writes::failSystemCalls(writes::SystemCall::Write, "/progress.sqlite-wal", 1, 1 << 30, ENOSPC);
     CallJavaFromCHelper::submitScore(300);
     CallJavaFromCHelper::openURL("market://details?id=a.b");
     CallJavaFromCHelper::shareFacebook();

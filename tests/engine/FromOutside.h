@@ -2,18 +2,45 @@
 
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/data/Store.h"
+#include "tests/support/TemporaryFolder.h"
 
 // The store's file as others see it: another launch, or another program that holds it.
 
+// The store holds its file alone while it runs, so another launch reads a copy of the file and its log, which it finds
+// as they would be were the game killed at this moment. The log lies beside the file that a link names.
+inline void copyRecord(const std::string& file, const std::string& to) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path kept = fs::exists(file, error) ? fs::canonical(file) : fs::path(file);
+    for (const char* part : {"", "-wal"}) {
+        if (fs::exists(kept.string() + part, error)) fs::copy_file(kept.string() + part, to + part);
+    }
+}
+
 // What another launch finds in the file, as a text such as "gold=3 life=2", each value cut to its first six letters.
 inline std::string foundIn(const std::string& file) {
-    const engine::Store store(file);
+    const TemporaryFolder copy;
+    copyRecord(file, copy.path + "record");
+    const engine::Store store(copy.path + "record");
     std::string found;
     for (const auto& [key, value] : store.all()) found += (found.empty() ? "" : " ") + key + "=" + value.substr(0, 6);
     return found;
+}
+
+// Another program's trigger, with which the file refuses to take the values that match `when`, as in "NEW.key =
+// 'life'". It is made while no store holds the file.
+inline bool refuseValues(const std::string& file, const std::string& when) {
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    const std::string trigger =
+        "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN " + when + " BEGIN SELECT RAISE(ABORT, 'refused'); END";
+    const bool made = sqlite3_exec(other, trigger.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(other);
+    return made;
 }
 
 // Another program's connection that holds the file's write lock until release(): others may still read it.

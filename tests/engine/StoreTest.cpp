@@ -57,7 +57,9 @@ void setTogether(Store& store, const std::string& value) {
 }
 
 std::vector<std::string> startsOfValues(const std::string& file) {
-    const Store store(file);
+    const TemporaryFolder copy;
+    copyRecord(file, copy.path + "record");
+    const Store store(copy.path + "record");
     std::vector<std::string> starts;
     for (const char* key : {"gold", "life", "rateStar1", "levelCompleted"})
         starts.push_back(store.get(key).substr(0, 6));
@@ -91,16 +93,13 @@ TEST(Store, AChangeThatFailsPartWayLeavesTheFileAsItWasAndTheNextIsTriedAgain) {
     Device device;
     const TemporaryFolder folder;
     const std::string file = folder.path + "save";
-    Store store(file);
-    setTogether(store, "before");
+    {
+        Store before(file);
+        setTogether(before, "before");
+    }
     // The values of a change are written in the order of their keys, so this refuses the last.
-    sqlite3* other = nullptr;
-    sqlite3_open(file.c_str(), &other);
-    sqlite3_exec(other,
-                 "CREATE TRIGGER refuse BEFORE INSERT ON settings WHEN NEW.key = 'rateStar1' AND NEW.value = 'refuse'"
-                 " BEGIN SELECT RAISE(ABORT, 'refused'); END",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(other);
+    ASSERT_TRUE(refuseValues(file, "NEW.key = 'rateStar1' AND NEW.value = 'refuse'"));
+    Store store(file);
 
     setTogether(store, "refuse");
     EXPECT_EQ(store.get("life"), "refuse");
@@ -181,7 +180,10 @@ TEST(Store, WhatCouldNotBeWrittenGoesWithTheNextValueAndSavingSaysWhyOnce) {
         store.set("gold", "2");
         store.set("life", "4000" + std::string(5000, '4'));
         store.end();
-        ASSERT_GE(writes::diskCalls(), failing) << "the fault never came";
+        if (writes::diskCalls() < failing) {
+            ADD_FAILURE() << "the fault never came";
+            continue;
+        }
         EXPECT_EQ(store.saving(), test.why ? Store::Saving::Waiting : Store::Saving::Kept);
         EXPECT_EQ(foundIn(file), test.why ? "gold=1" : "gold=2 life=400044");
         test.keepNext ? store.keep() : store.set("rateStar1", "3");
@@ -196,12 +198,17 @@ TEST(Store, WhatCouldNotBeWrittenGoesWithTheNextValueAndSavingSaysWhyOnce) {
     }
 }
 
+// While the store holds its file no other program can lock it; but a connection that a failure closed is opened again
+// only at the next write, and another program may take the file in between. Its lock is waited out.
 TEST(Store, ValuesWaitOutALockThatIsHeldLongerThanTheStoreWaits) {
     Device device;
     const TemporaryFolder folder;
     const std::string file = folder.path + "save";
+    writes::count();
     Store store(file);
     store.set("gold", "1");
+    writes::failAt(writes::diskCalls() + 1, writes::Fault::IoError);
+    store.set("life", "failed");
     WriteLock other(file);
     setTogether(store, "locked");
     store.set("gold", "locked");
@@ -209,8 +216,8 @@ TEST(Store, ValuesWaitOutALockThatIsHeldLongerThanTheStoreWaits) {
     EXPECT_THAT(startsOfValues(file), ElementsAre("1", "", "", ""));
     store.set("life", "free");
     EXPECT_THAT(startsOfValues(file), ElementsAre("locked", "free", "locked", "locked"));
-    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file + ": database is locked"),
-                                             HasSubstr("saved again")));
+    EXPECT_THAT(device.warnings,
+                ElementsAre(HasSubstr("cannot be saved in " + file + ": disk I/O error"), HasSubstr("saved again")));
 }
 
 // A phone's backup takes the file alone. Its log is small, and folded into it when the game goes to the background.
@@ -232,6 +239,38 @@ TEST(Store, TheLogNeedsLittleRoomAndTheFileAloneHoldsTheRecordOnceKept) {
     EXPECT_THAT(startsOfValues(copy.path + "save"), ElementsAre("1000gg", "last", "1000", "1000ll"));
     EXPECT_THAT(device.warnings, testing::IsEmpty());
     writes::limitRoom(0);
+}
+
+// A copy of the file, taken once the game has ended, is a backup. It is put back by ending the game, removing the log
+// and the index beside the file if they are there, and copying the backup in place of the file: the record is then
+// the backup's, though a killed run had left the newer values of many pages in its log.
+TEST(Store, ABackupPutBackAsTheReadmeSaysIsTheRecord) {
+    namespace fs = std::filesystem;
+    Device device;
+    const TemporaryFolder folder, backup;
+    const std::string file = folder.path + "progress.sqlite";
+    const auto play = [&](Store& store, char stars) {
+        store.begin();
+        for (int level = 1; level <= 100; ++level) store.set(format("rateStar%i", level), std::string(100, stars));
+        store.end();
+    };
+    {
+        Store store(file);
+        play(store, '1');
+    }
+    fs::copy_file(file, backup.path + "progress.sqlite");
+    const std::map<std::string, std::string> backedUp = Store(backup.path + "progress.sqlite").all();
+    if (fork() == 0) {
+        play(*new Store(file), '2');
+        _exit(0);
+    }
+    wait(nullptr);
+    ASSERT_GT(fs::file_size(file + "-wal"), 8192u);
+
+    for (const char* beside : {"-wal", "-shm"}) fs::remove(file + beside);
+    fs::copy_file(backup.path + "progress.sqlite", file, fs::copy_options::overwrite_existing);
+    EXPECT_EQ(Store(file).all(), backedUp);
+    EXPECT_EQ(Store(file).get("rateStar100"), std::string(100, '1'));
 }
 
 // Whichever write or sync of a first launch fails, the file is made again at the next change and holds it all.

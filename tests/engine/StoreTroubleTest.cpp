@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
+#include <sstream>
 
 #include "engine/data/Files.h"
 #include "engine/data/Store.h"
@@ -20,9 +22,11 @@
 #include "tests/support/Writes.h"
 
 using namespace engine;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -126,9 +130,8 @@ TEST(StoreTrouble, AReadThatFailsAtALaunchCostsNothing) {
     }
 }
 
-// After a kill, at each open of the log or its index in turn, or at each unlock of the index, the system call fails,
-// once or a few times in a row. SQLite's connection may then be left unable to write, or holding a lock that it can no
-// longer give back; a new one is not.
+// After a kill, at each open of the log in turn, the system call fails, once or a few times in a row. SQLite's
+// connection may then have opened the log for reading only, and be unable to write; a new one is not.
 TEST(StoreTrouble, AConnectionThatWentWrongIsOpenedAnew) {
     struct Case {
         writes::SystemCall call;
@@ -136,9 +139,9 @@ TEST(StoreTrouble, AConnectionThatWentWrongIsOpenedAnew) {
         int error, inARow;
     };
     const Case cases[] = {
-        {writes::SystemCall::Open, "-wal", EIO, 1},   {writes::SystemCall::Open, "-wal", EMFILE, 1},
-        {writes::SystemCall::Open, "-wal", EIO, 3},   {writes::SystemCall::Open, "-shm", EIO, 1},
-        {writes::SystemCall::Unlock, "-shm", EIO, 1},
+        {writes::SystemCall::Open, "-wal", EIO, 1},
+        {writes::SystemCall::Open, "-wal", EMFILE, 1},
+        {writes::SystemCall::Open, "-wal", EIO, 3},
     };
     for (const Case& test : cases) {
         int64_t first = 1;
@@ -160,6 +163,7 @@ TEST(StoreTrouble, AConnectionThatWentWrongIsOpenedAnew) {
             writes::stopFailingSystemCalls();
             EXPECT_EQ(foundIn(file), "gold=100 levelCompleted=41 life=3 music=mmmmmm");
         }
+        EXPECT_GT(first, 2) << "the fault never came";
     }
 }
 
@@ -200,13 +204,13 @@ TEST(StoreTrouble, AConnectionClosedAfterAFailureLeavesTheLogAsItIs) {
     EXPECT_EQ(foundIn(file), "gold=7 levelCompleted=40 life=2 music=mmmmmm");
 }
 
-// The game's record, on a disk with only eight times its size of room: no change waits, and none is lost.
-TEST(StoreTrouble, EightTimesTheRecordIsRoomEnough) {
+// The game's record, on a disk with only four times its size of room: no change waits, and none is lost.
+TEST(StoreTrouble, FourTimesTheRecordIsRoomEnough) {
     Device device;
     const TemporaryFolder folder;
     const std::string file = folder.path + "save";
     struct Room {
-        Room() { writes::limitRoom(64 << 10); }
+        Room() { writes::limitRoom(32 << 10); }
         ~Room() { writes::limitRoom(0); }
     };
     {
@@ -229,15 +233,16 @@ TEST(StoreTrouble, EightTimesTheRecordIsRoomEnough) {
     EXPECT_THAT(device.warnings, IsEmpty());
 }
 
-// Going to the background folds the log into the file even while a change waits for another program's lock, so that
-// the file alone holds every value that was written.
+// Going to the background folds the log into the file even while a change waits, here for a value that the file
+// refuses, so that the file alone holds every value that was written.
 TEST(StoreTrouble, KeepingFoldsTheLogWhileValuesWait) {
     Device device;
     const TemporaryFolder folder, copy;
     const std::string file = folder.path + "save";
+    Store(file).set("gold", "0");
+    ASSERT_TRUE(refuseValues(file, "NEW.key = 'life'"));
     Store store(file);
     store.set("gold", "1");
-    const WriteLock other(file);
     store.set("life", "2");
     store.keep();
     EXPECT_EQ(store.saving(), Store::Saving::Waiting);
@@ -248,33 +253,39 @@ TEST(StoreTrouble, KeepingFoldsTheLogWhileValuesWait) {
 // A record killed in play, opened while another program holds it locked: a lock of a few seconds is waited out, and
 // while it lasts the file can be read only without its log, whose newer values are then never written over.
 TEST(StoreTrouble, AnOlderFileIsNeverWrittenOverItsLog) {
-    Device device;
-    const TemporaryFolder folder;
-    const std::string file = folder.path + "save";
-    leaveNewestInLog(file);
-    {
-        const Locker forTwoSeconds(file, 2000);
-        Store store(file);
-        EXPECT_EQ(store.get("levelCompleted"), "41");
-        store.set("life", "4");
-    }
-    EXPECT_EQ(foundIn(file), "gold=99 levelCompleted=41 life=4 music=mmmmmm");
-    EXPECT_THAT(device.warnings, IsEmpty());
+    // The record may be reached through a link, as into a folder that another program keeps in step; its log lies
+    // beside the file that the link names.
+    for (const bool throughALink : {false, true}) {
+        SCOPED_TRACE(throughALink ? "through a link" : "the file itself");
+        Device device;
+        const TemporaryFolder folder, elsewhere;
+        const std::string file = folder.path + "save", record = throughALink ? elsewhere.path + "save" : file;
+        if (throughALink) std::filesystem::create_symlink(file, record);
+        leaveNewestInLog(file);
+        {
+            const Locker forTwoSeconds(file, 2000);
+            Store store(record);
+            EXPECT_EQ(store.get("levelCompleted"), "41");
+            store.set("life", "4");
+        }
+        EXPECT_EQ(foundIn(record), "gold=99 levelCompleted=41 life=4 music=mmmmmm");
+        EXPECT_THAT(device.warnings, IsEmpty());
 
-    leaveNewestInLog(file);
-    Locker locker(file);
-    Store store(file);
-    EXPECT_EQ(store.get("gold"), "5");
-    EXPECT_EQ(store.saving(), Store::Saving::Off);
-    EXPECT_THAT(device.warnings, ElementsAre("Progress will not be saved in " + file + ": database is locked"));
-    locker.release();
-    store.set("gold", "6");
-    store.keep();
-    EXPECT_EQ(foundIn(file), "gold=99 levelCompleted=41 life=4 music=mmmmmm");
+        leaveNewestInLog(file);
+        Locker locker(file);
+        Store store(record);
+        EXPECT_EQ(store.get("gold"), "5");
+        EXPECT_EQ(store.saving(), Store::Saving::Off);
+        EXPECT_THAT(device.warnings, ElementsAre("Progress will not be saved in " + record + ": database is locked"));
+        locker.release();
+        store.set("gold", "6");
+        store.keep();
+        EXPECT_EQ(foundIn(record), "gold=99 levelCompleted=41 life=4 music=mmmmmm");
+    }
 }
 
-// A record killed in play, in a folder that cannot be written: its log and the log's index lie beside it, so it is read
-// with its newest values, and left as it is.
+// A record killed in play, in a folder that cannot be written: its log lies beside it, so it is read with its newest
+// values, and left as it is.
 TEST(StoreTrouble, ARecordThatCannotBeWrittenIsReadWithTheLogBesideIt) {
     const TemporaryFolder folder;
     const std::string file = folder.path + "save";
@@ -298,22 +309,229 @@ TEST(StoreTrouble, ARecordThatCannotBeWrittenIsReadWithTheLogBesideIt) {
     });
 }
 
-// The log and the index that a read-only launch leaves are made writable for the next; a link planted in place of one
-// is never followed to the file it names.
-TEST(StoreTrouble, ALinkBesideTheRecordKeepsItsTargetsMode) {
+namespace {
+
+// Another program's database, killed while its newest rows were in its log.
+void leaveAnotherDatabase(const std::string& file) {
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other,
+                     "PRAGMA journal_mode = WAL; CREATE TABLE photos (name TEXT, taken INTEGER);"
+                     "INSERT INTO photos VALUES ('beach', 1)",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+std::vector<std::string> linesOf(const std::string& file) {
+    std::vector<std::string> lines;
+    std::istringstream text(readWholeFile(file).value_or(""));
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
+// A full disk is a write that fails, which the store gets past: it maps no file beside the record into memory, where a
+// write that finds no room would end the process, and so leaves no index beside it, even when it is killed.
+TEST(StoreTrouble, NoFileIsMappedIntoMemoryAndNoIndexIsLeftBesideTheRecord) {
+    Device device;
     const TemporaryFolder folder;
     const std::string file = folder.path + "save";
-    saveRecord(file);
-    asOrdinaryUser(folder.path, [&] {
-        Device device;
-        const std::string players = folder.path + "players";
+    leaveNewestInLog(file);
+    ASSERT_TRUE(std::filesystem::exists(file + "-wal"));
+    EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
+    Store store(file);
+    store.set("gold", "7");
+    for (const std::string& mapped : linesOf("/proc/self/maps")) EXPECT_THAT(mapped, Not(HasSubstr(folder.path)));
+    EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
+    EXPECT_EQ(foundIn(file), "gold=7 levelCompleted=41 music=mmmmmm");
+}
+
+// A pipe, a link or a second name of a file of the player's, in the place of the record or of what SQLite keeps beside
+// it, is never waited on or written into. The record is played where it can be read, and what stands in the way is
+// said. SQLite has no use for an index beside a record that it holds alone, so nothing there stands in the way.
+TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
+    enum class Kind { Pipe, Link, SecondName };
+    struct Case {
+        const char* end;  // of the name beside the record
+        Kind kind;
+        const char* levelCompleted;  // as played
+        Store::Saving saving;
+    };
+    const Case cases[] = {
+        {"", Kind::Pipe, "", Store::Saving::Off},
+        {"-journal", Kind::Pipe, "40", Store::Saving::Waiting},
+        {"-journal", Kind::Link, "40", Store::Saving::Waiting},
+        {"-journal", Kind::SecondName, "40", Store::Saving::Waiting},
+        {"-wal", Kind::Pipe, "40", Store::Saving::Off},
+        {"-wal", Kind::Link, "40", Store::Saving::Off},
+        {"-wal", Kind::SecondName, "40", Store::Saving::Off},
+        {"-shm", Kind::Pipe, "40", Store::Saving::Kept},
+        {"-shm", Kind::Link, "40", Store::Saving::Kept},
+        {"-shm", Kind::SecondName, "40", Store::Saving::Kept},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << "save" << test.end << " as " << static_cast<int>(test.kind));
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save", players = folder.path + "players", planted = file + test.end;
+        if (*test.end) saveRecord(file);
+        const std::string record = *test.end ? readWholeFile(file).value() : "";
         folder.write("players", "the player's own");
-        chmod(players.c_str(), 0444);
-        std::filesystem::create_symlink(players, file + "-shm");
-        Store(file).set("gold", "6");
-        struct stat target {};
-        ASSERT_EQ(stat(players.c_str(), &target), 0);
-        EXPECT_EQ(target.st_mode & 0777, 0444u);
-        EXPECT_EQ(readWholeFile(players), "the player's own");
-    });
+        chmod(players.c_str(), 0644);
+        if (test.kind == Kind::Pipe) {
+            ASSERT_EQ(mkfifo(planted.c_str(), 0444), 0);
+        }
+        if (test.kind == Kind::Link) std::filesystem::create_symlink(players, planted);
+        if (test.kind == Kind::SecondName) std::filesystem::create_hard_link(players, planted);
+        asOrdinaryUser(folder.path, [&] {
+            alarm(20);  // a launch that waits fails
+            Device device;
+            {
+                Store store(file);
+                EXPECT_EQ(store.get("levelCompleted"), test.levelCompleted);
+                store.set("gold", "6");
+                EXPECT_EQ(store.saving(), test.saving);
+            }
+            if (test.saving == Store::Saving::Kept) {
+                EXPECT_THAT(device.warnings, IsEmpty());
+                EXPECT_EQ(foundIn(file), "gold=6 levelCompleted=40 music=mmmmmm");
+            } else {
+                EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(planted + " is"))));
+                if (*test.end) {
+                    EXPECT_EQ(readWholeFile(file), record);
+                }
+            }
+            EXPECT_EQ(readWholeFile(players), "the player's own");
+            struct stat status {};
+            ASSERT_EQ(stat(players.c_str(), &status), 0);
+            EXPECT_EQ(status.st_mode & 0777, 0644u);
+        });
+    }
+}
+
+// What is not our record is never written into: another program's database, with its log or without, is moved aside
+// whole as a damaged record is, and so is a damaged record with its log; where the file alone is a good record that a
+// log not its own spoils, the log goes and the record is played. What is moved aside is as it was found.
+TEST(StoreTrouble, WhatIsNotTheRecordIsMovedAsideAsItWasFound) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file, const TemporaryFolder& folder)> make;
+        bool whole;
+        const char* played;  // levelCompleted
+    };
+    const Case cases[] = {
+        {"another program's database",
+         [](const std::string& file, const TemporaryFolder&) {
+             sqlite3* other = nullptr;
+             sqlite3_open(file.c_str(), &other);
+             sqlite3_exec(other, "CREATE TABLE photos (name TEXT); INSERT INTO photos VALUES ('beach')", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(other);
+         },
+         true, ""},
+        {"another program's database",
+         [](const std::string& file, const TemporaryFolder&) { leaveAnotherDatabase(file); }, true, ""},
+        {"damaged",
+         [](const std::string& file, const TemporaryFolder& folder) {
+             leaveNewestInLog(file);
+             folder.write("save", std::string(8192, 'x'));
+         },
+         true, ""},
+        {"not its own",
+         [](const std::string& file, const TemporaryFolder& folder) {
+             saveRecord(file);
+             leaveAnotherDatabase(folder.path + "photos");
+             std::filesystem::copy_file(folder.path + "photos-wal", file + "-wal");
+         },
+         false, "40"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        test.make(file, folder);
+        const auto found = readWholeFile(file), log = readWholeFile(file + "-wal");
+        {
+            Store store(file);
+            EXPECT_EQ(store.get("levelCompleted"), test.played);
+            EXPECT_EQ(store.movedAsideTo(), test.whole ? file + ".damaged" : "");
+            store.set("gold", "6");
+        }
+        EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(test.what), HasSubstr(file + ".damaged"))));
+        if (test.whole) {
+            EXPECT_EQ(readWholeFile(file + ".damaged"), found);
+        }
+        EXPECT_EQ(readWholeFile(file + ".damaged-wal"), log);
+        EXPECT_EQ(foundIn(file), test.whole ? "gold=6" : "gold=6 levelCompleted=40 music=mmmmmm");
+    }
+}
+
+// A file found damaged when its connection, closed after a failure, is opened again at the next write, is left as it
+// was found, with its log: a connection that failed never folds the log into the file.
+TEST(StoreTrouble, AFileFoundDamagedInPlayIsLeftWithItsLog) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    writes::count();
+    Store store(file);
+    store.set("music", std::string(3000, 'm'));
+    store.keep();
+    // The log holds the last change, which is not the whole file.
+    store.set("gold", "0");
+    writes::failAt(writes::diskCalls() + 1, writes::Fault::IoError);
+    store.set("gold", "1");
+    ASSERT_EQ(store.saving(), Store::Saving::Waiting);
+    folder.write("save", std::string(8192, 'x'));
+    const auto log = readWholeFile(file + "-wal");
+    ASSERT_THAT(log, testing::Optional(Not(IsEmpty())));
+    store.set("gold", "2");
+    EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+    EXPECT_EQ(readWholeFile(file), std::string(8192, 'x'));
+    EXPECT_EQ(readWholeFile(file + "-wal"), log);
+}
+
+// A file that can no longer be written through the descriptor that the store holds, as one that another program
+// replaced on a network disk, is opened anew at the next write, and what waited reaches it.
+TEST(StoreTrouble, AFileThatCanNoLongerBeWrittenAsItWasOpenedIsOpenedAnew) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    writes::count();
+    Store store(file);
+    store.set("gold", "1");
+    writes::makeOpenFilesStale();
+    store.set("gold", "2");
+    EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+    store.set("life", "3");
+    EXPECT_EQ(store.saving(), Store::Saving::Kept);
+    EXPECT_EQ(foundIn(file), "gold=2 life=3");
+    EXPECT_THAT(device.warnings, ElementsAre("Progress cannot be saved in " + file + ": disk I/O error",
+                                             "Progress is saved again in " + file));
+}
+
+// A disk so full that even the folded log leaves no room for the change: the change waits, once, and goes with the
+// next one once there is room.
+TEST(StoreTrouble, ADiskThatStaysFullAfterTheLogIsFoldedLetsTheChangeWait) {
+    EXPECT_FALSE(writes::endedByKill([] {
+        alarm(20);  // a store that folds and tries again for ever fails
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        writes::count();
+        Store store(file);
+        store.set("gold", "1");
+        store.keep();
+        writes::limitRoom(static_cast<int64_t>(std::filesystem::file_size(file)) + 1024);
+        store.set("music", std::string(20000, 'M'));
+        EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+        writes::limitRoom(0);
+        store.set("life", "2");
+        EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        EXPECT_EQ(foundIn(file), "gold=1 life=2 music=MMMMMM");
+    }));
 }

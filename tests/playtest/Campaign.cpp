@@ -311,9 +311,12 @@ std::string playOnDisk(uint64_t seed, int wins, const Disk& fault, const std::op
     const TemporaryFolder data;
     writes::count();
     if (fault) fault();
-    Campaign campaign(seed, data.path, wins);
-    if (fault) campaign.onAFailingDisk();
-    campaign.run();
+    {
+        // The game holds its record alone, so it is read once the game has ended.
+        Campaign campaign(seed, data.path, wins);
+        if (fault) campaign.onAFailingDisk();
+        campaign.run();
+    }
     const std::string stored = storedIn(data.path);
     if (!expected) return format("%lli\n", static_cast<long long>(writes::diskCalls())) + stored;
     return stored == *expected ? "" : recordIn(seed, data.path);

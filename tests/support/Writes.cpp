@@ -26,6 +26,7 @@ struct CountedFile {
     sqlite3_file base;
     sqlite3_file* real;
     const char* name;  // SQLite keeps it until the file is closed; null for a file of its own
+    int64_t opened;    // the number of its open, from 1
 };
 
 sqlite3_vfs* realVfs = nullptr;
@@ -34,6 +35,7 @@ int64_t madeSoFar = 0, killNumber = 0;
 int64_t diskCallsSoFar = 0, faultNumber = 0;
 Fault faultToCome = Fault::IoError;
 int64_t room = 0;  // 0 for no limit
+int64_t opensSoFar = 0, staleUpTo = 0;
 
 // How the children of recordsLeftBy...() meet the change.
 int64_t killInChange = 0, faultInChange = 0;
@@ -81,6 +83,7 @@ int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
     }
     if (failsNow()) return faultToCome == Fault::DiskFull ? SQLITE_FULL : SQLITE_IOERR_WRITE;
     if (overfills(file, amount, offset)) return SQLITE_FULL;
+    if (reinterpret_cast<CountedFile*>(file)->opened <= staleUpTo) return SQLITE_IOERR_WRITE;
     return methods(file).xWrite(real(file), data, amount, offset);
 }
 
@@ -126,6 +129,7 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
     auto* counted = reinterpret_cast<CountedFile*>(file);
     counted->real = reinterpret_cast<sqlite3_file*>(counted + 1);
     counted->name = name;
+    counted->opened = ++opensSoFar;
     const int result = realVfs->xOpen(realVfs, name, counted->real, flags, outFlags);
     counted->base.pMethods = counted->real->pMethods ? &kMethods : nullptr;
     return result;
@@ -144,6 +148,7 @@ bool systemFaultSet = false;
 
 int (*realOpen)(const char*, int, int) = nullptr;
 ssize_t (*realRead)(int, void*, size_t, off_t) = nullptr;
+ssize_t (*realWrite)(int, const void*, size_t, off_t) = nullptr;
 int (*realFcntl)(int, int, ...) = nullptr;
 int (*realFstat)(int, struct stat*) = nullptr;
 
@@ -179,6 +184,12 @@ ssize_t readOrFail(int descriptor, void* data, size_t amount, off_t offset) {
     return 0;
 }
 
+ssize_t writeOrFail(int descriptor, const void* data, size_t amount, off_t offset) {
+    if (!failsNow(SystemCall::Write, nameOf(descriptor))) return realWrite(descriptor, data, amount, offset);
+    errno = systemFault.error;
+    return -1;
+}
+
 int fcntlOrFail(int descriptor, int command, ...) {
     va_list arguments;
     va_start(arguments, command);
@@ -211,6 +222,7 @@ void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first,
     if (!realOpen) {
         replaceSystemCall(system, "open", realOpen, openOrFail);
         replaceSystemCall(system, "pread64", realRead, readOrFail);
+        replaceSystemCall(system, "pwrite64", realWrite, writeOrFail);
         replaceSystemCall(system, "fcntl", realFcntl, fcntlOrFail);
         replaceSystemCall(system, "fstat", realFstat, fstatOrFail);
     }
@@ -251,6 +263,11 @@ void failAt(int64_t diskCall, Fault fault) {
 void limitRoom(int64_t bytes) {
     count();
     room = bytes;
+}
+
+void makeOpenFilesStale() {
+    count();
+    staleUpTo = opensSoFar;
 }
 
 std::vector<std::string> besideFaults(const std::vector<std::string>& warnings) {
