@@ -7,6 +7,7 @@
 
 #include "engine/data/Store.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/Writes.h"
 
 // The store's file as others see it: another launch, or another program that holds it.
 
@@ -60,4 +61,20 @@ public:
 
 private:
     sqlite3* other = nullptr;
+};
+
+// A store on a new file, whose writes and syncs are counted from before it opens so that one of them can be made to
+// fail.
+struct CountedStore {
+    // Sets a value whose write fails with an I/O error: the store closes its connection, and opens the file again at
+    // the next write.
+    void failWriting(const std::string& key, const std::string& value) {
+        writes::failAt(writes::diskCalls() + 1, writes::Fault::IoError);
+        store.set(key, value);
+    }
+
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    const bool countingFirst = (writes::count(), true);
+    engine::Store store{file};
 };

@@ -202,13 +202,11 @@ TEST(Store, WhatCouldNotBeWrittenGoesWithTheNextValueAndSavingSaysWhyOnce) {
 // only at the next write, and another program may take the file in between. Its lock is waited out.
 TEST(Store, ValuesWaitOutALockThatIsHeldLongerThanTheStoreWaits) {
     Device device;
-    const TemporaryFolder folder;
-    const std::string file = folder.path + "save";
-    writes::count();
-    Store store(file);
+    CountedStore counted;
+    Store& store = counted.store;
+    const std::string& file = counted.file;
     store.set("gold", "1");
-    writes::failAt(writes::diskCalls() + 1, writes::Fault::IoError);
-    store.set("life", "failed");
+    counted.failWriting("life", "failed");
     WriteLock other(file);
     setTogether(store, "locked");
     store.set("gold", "locked");

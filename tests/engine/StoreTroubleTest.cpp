@@ -475,18 +475,16 @@ TEST(StoreTrouble, WhatIsNotTheRecordIsMovedAsideAsItWasFound) {
 // was found, with its log: a connection that failed never folds the log into the file.
 TEST(StoreTrouble, AFileFoundDamagedInPlayIsLeftWithItsLog) {
     Device device;
-    const TemporaryFolder folder;
-    const std::string file = folder.path + "save";
-    writes::count();
-    Store store(file);
+    CountedStore counted;
+    Store& store = counted.store;
+    const std::string& file = counted.file;
     store.set("music", std::string(3000, 'm'));
     store.keep();
     // The log holds the last change, which is not the whole file.
     store.set("gold", "0");
-    writes::failAt(writes::diskCalls() + 1, writes::Fault::IoError);
-    store.set("gold", "1");
+    counted.failWriting("gold", "1");
     ASSERT_EQ(store.saving(), Store::Saving::Waiting);
-    folder.write("save", std::string(8192, 'x'));
+    counted.folder.write("save", std::string(8192, 'x'));
     const auto log = readWholeFile(file + "-wal");
     ASSERT_THAT(log, testing::Optional(Not(IsEmpty())));
     store.set("gold", "2");
@@ -499,10 +497,9 @@ TEST(StoreTrouble, AFileFoundDamagedInPlayIsLeftWithItsLog) {
 // replaced on a network disk, is opened anew at the next write, and what waited reaches it.
 TEST(StoreTrouble, AFileThatCanNoLongerBeWrittenAsItWasOpenedIsOpenedAnew) {
     Device device;
-    const TemporaryFolder folder;
-    const std::string file = folder.path + "save";
-    writes::count();
-    Store store(file);
+    CountedStore counted;
+    Store& store = counted.store;
+    const std::string& file = counted.file;
     store.set("gold", "1");
     writes::makeOpenFilesStale();
     store.set("gold", "2");
