@@ -6,10 +6,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Lifetime.h"
 #include "engine/platform/Platform.h"
@@ -25,9 +29,10 @@ constexpr int kReadTries = 5;
 
 // With a write-ahead log a value is safe from the end of the process without waiting for the disk, and a power cut
 // can cost the last values but never the file.
-constexpr const char* kSetUp =
-    "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-    "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+// The record's one table, as SQLite keeps its definition: a table of another shape is another program's.
+constexpr const char* kTable = "settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
+const std::string kSetUp =
+    std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS ") + kTable;
 // The game holds its record alone: one process on a phone, and on the desktop the one that holds the folder. So the
 // connection holds the file from its first read to its end, and SQLite keeps the log's index in this process's memory
 // rather than in a file beside the record that it maps: a write to such a map that finds the disk full ends the
@@ -60,6 +65,9 @@ int checkIntegrity(sqlite3* database) {
     return textAt(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
+// A log beside the file that was not written beside it, which is never played.
+constexpr int kNotItsLog = SQLITE_CORRUPT;
+
 // SQLITE_ERROR is a database, but not ours.
 bool meansDamage(int error) { return error == SQLITE_CORRUPT || error == SQLITE_NOTADB || error == SQLITE_ERROR; }
 
@@ -90,12 +98,151 @@ std::string keptAt(const std::string& file) {
     return error ? file : resolved.string();
 }
 
+uint32_t newIdentity() {
+    uint32_t identity = 0;
+    while (identity == 0) {
+        sqlite3_randomness(sizeof identity, &identity);
+        identity &= 0x7fffffff;
+    }
+    return identity;
+}
+
+uint32_t bigEndian(const unsigned char* at) {
+    return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | uint32_t{at[3]};
+}
+
+// The identity of a record and the count of its changes, as a header of its file holds them.
+struct Mark {
+    uint32_t identity = 0, changes = 0;
+};
+
+Mark markIn(const unsigned char* header) { return {bigEndian(header + 68), bigEndian(header + 60)}; }
+
+constexpr size_t kHeaderSize = 100;
+
+// The header of a file, read through SQLite's own file layer, which keeps the locks that a connection of this process
+// may hold on it. SQLITE_IOERR_SHORT_READ for a file too short to have one, SQLITE_CANTOPEN for no file that may be
+// opened, and any other error for a read that failed.
+int readHeader(const std::string& file, std::string& header) {
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    std::vector<std::max_align_t> space(system->szOsFile / sizeof(std::max_align_t) + 1);
+    auto* handle = reinterpret_cast<sqlite3_file*>(space.data());
+    const char* name = sqlite3_create_filename(file.c_str(), "", "", 0, nullptr);
+    header.assign(kHeaderSize, '\0');
+    int flags = 0;
+    int result = system->xOpen(system, name, handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags);
+    if (result == SQLITE_OK) result = handle->pMethods->xRead(handle, header.data(), kHeaderSize, 0);
+    if (handle->pMethods) handle->pMethods->xClose(handle);
+    sqlite3_free_filename(name);
+    return (result & 0xff) == SQLITE_CANTOPEN ? SQLITE_CANTOPEN : result;
+}
+
+bool isSqliteHeader(const std::string& header) { return header.starts_with(std::string_view("SQLite format 3", 16)); }
+
+// What a file beside the record holds, if it is a regular file of one name, as the opens below take; its own
+// descriptor may be closed, as SQLite locks the record alone.
+std::optional<std::string> companionBytes(const std::string& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    std::optional<std::string> bytes;
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
+        bytes.emplace();
+        char block[1 << 16];
+        ssize_t got = 0;
+        while ((got = ::read(descriptor, block, sizeof block)) > 0) bytes->append(block, static_cast<size_t>(got));
+        if (got < 0) bytes.reset();
+    }
+    ::close(descriptor);
+    return bytes;
+}
+
+// The marks that a log's committed pages of the header carry, from its first change to its last, as SQLite reads the
+// log: from its header to the first frame whose sums or salts do not follow.
+struct LogMarks {
+    bool changes = false;  // the log holds a committed change
+    bool header = false;   // and one of them wrote the file's header
+    Mark first, last;
+};
+
+LogMarks marksOfLog(const std::string& log) {
+    LogMarks marks;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(log.data());
+    constexpr size_t kLogHeader = 32, kFrameHeader = 24;
+    if (log.size() < kLogHeader) return marks;
+    const uint32_t magic = bigEndian(bytes), pageSize = bigEndian(bytes + 8);
+    if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return marks;
+    // The sums run over the log in words of the byte order that its magic names.
+    const bool bigWords = magic & 1;
+    uint32_t first = 0, second = 0;
+    const auto sum = [&](const unsigned char* at, size_t size) {
+        for (size_t word = 0; word < size; word += 8) {
+            const uint32_t one = bigWords ? bigEndian(at + word) : __builtin_bswap32(bigEndian(at + word));
+            const uint32_t two = bigWords ? bigEndian(at + word + 4) : __builtin_bswap32(bigEndian(at + word + 4));
+            first += one + second;
+            second += two + first;
+        }
+    };
+    sum(bytes, 24);
+    if (first != bigEndian(bytes + 24) || second != bigEndian(bytes + 28)) return marks;
+    LogMarks pending;  // up to the frame read last, committed or not
+    for (size_t at = kLogHeader; at + kFrameHeader + pageSize <= log.size(); at += kFrameHeader + pageSize) {
+        const unsigned char* frame = bytes + at;
+        if (bigEndian(frame) == 0 || std::memcmp(frame + 8, bytes + 16, 8) != 0) break;
+        sum(frame, 8);
+        sum(frame + kFrameHeader, pageSize);
+        if (first != bigEndian(frame + 16) || second != bigEndian(frame + 20)) break;
+        if (bigEndian(frame) == 1) {
+            const Mark mark = markIn(frame + kFrameHeader);
+            if (!pending.header) pending.first = mark;
+            pending.header = true;
+            pending.last = mark;
+        }
+        // A frame that gives the size of the file ends a change.
+        if (bigEndian(frame + 4) != 0) {
+            marks = pending;
+            marks.changes = true;
+        }
+    }
+    return marks;
+}
+
+// Whether a log may be played over the file beside it, whose header is given. The record keeps a log from its first
+// change on, as its header says; a file that keeps a rollback journal is another program's. A file that carries an
+// identity wrote it, and the count of its changes, into every change since: its own log is of the same record, begins
+// at most one change past the file and ends no earlier. A file without one was saved before records had one, and is
+// played with its log as it always was, unless the log comes from a record that had one before this file did.
+bool logIsItsOwn(const unsigned char* header, const std::string& log) {
+    const LogMarks marks = marksOfLog(log);
+    if (!marks.changes) return true;
+    if (header[18] != 2) return false;
+    const Mark file = markIn(header);
+    const bool beginsAtTheFile = int64_t{marks.first.changes} <= int64_t{file.changes} + 1;
+    if (file.identity == 0) {
+        return !marks.header || marks.first.identity == 0 ||
+               (marks.last.identity == marks.first.identity && beginsAtTheFile);
+    }
+    return marks.header && marks.last.identity == file.identity && marks.last.changes >= file.changes &&
+           beginsAtTheFile;
+}
+
 // Neither the file nor a log beside it holds a value, so writing can lose nothing.
 bool holdsNothing(const std::string& kept) { return isEmptyOrMissing(kept) && isEmptyOrMissing(kept + "-wal"); }
 
-bool mayBeWritten(const std::string& kept) {
+bool folderMayBeWritten(const std::string& kept) {
     const std::string folder = std::filesystem::path(kept).parent_path();
-    return access(kept.c_str(), W_OK) == 0 && access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+    return access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// A log that a game run as another user left may be read but not written, and SQLite then writes nothing.
+bool logMayBeWritten(const std::string& kept) {
+    struct stat status {};
+    const std::string log = kept + "-wal";
+    return lstat(log.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || access(log.c_str(), W_OK) == 0;
+}
+
+bool mayBeWritten(const std::string& kept) {
+    return access(kept.c_str(), W_OK) == 0 && folderMayBeWritten(kept) && logMayBeWritten(kept);
 }
 
 bool existsAsName(const std::string& name) {
@@ -236,14 +383,16 @@ int Store::transact(std::string& why) {
         return error;
     };
     if (!tables) {
-        if (const int error = run(kSetUp)) return fail(error);
+        if (const int error = run(kSetUp.c_str())) return fail(error);
         tables = true;
     }
-    // One value needs no transaction of its own.
-    const bool together = unwritten.size() > 1;
-    if (together) {
-        if (const int error = run("BEGIN IMMEDIATE")) return fail(error);
-    }
+    if (const int error = run("BEGIN IMMEDIATE")) return fail(error);
+    // The record's identity, taken at its first change, and the count of its changes go in the header with the values,
+    // and so in the log with them.
+    const uint32_t own = identity != 0 ? identity : newIdentity();
+    const std::string marks = format("PRAGMA application_id = %d; PRAGMA user_version = %d", static_cast<int32_t>(own),
+                                     static_cast<int32_t>(changes + 1));
+    if (const int error = run(marks.c_str())) return fail(error);
     const Statement insert = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
     if (!insert) return fail(sqlite3_extended_errcode(database));
     for (const auto& [key, value] : unwritten) {
@@ -252,9 +401,10 @@ int Store::transact(std::string& why) {
         if (sqlite3_step(insert.get()) != SQLITE_DONE) return fail(sqlite3_extended_errcode(database));
         sqlite3_reset(insert.get());
     }
-    if (!together) return SQLITE_OK;
-    const int error = run("COMMIT");
-    return error ? fail(error) : SQLITE_OK;
+    if (const int error = run("COMMIT")) return fail(error);
+    identity = own;
+    ++changes;
+    return SQLITE_OK;
 }
 
 int Store::fold() { return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); }
@@ -278,14 +428,53 @@ int Store::openAtLaunch() {
 
 int Store::open() {
     turnedAway().clear();
+    if (const int error = checkBeside()) return error;
     if (const int error = sqlite3_open(path.c_str(), &database)) return error;
-    // SQLite opens a file that it may not write for reading only.
+    // SQLite opens a file that it may not write for reading only, and a log too.
     if (sqlite3_db_readonly(database, "main") == 1) return SQLITE_READONLY;
+    if (!logMayBeWritten(keptAt(path))) {
+        turnedAway() = format("%s-wal may not be written", keptAt(path).c_str());
+        return SQLITE_READONLY;
+    }
     sqlite3_busy_timeout(database, kLockWaitMilliseconds);
     sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
     if (const int error = load()) return error;
+    if (const int error = readMarks()) return error;
     // If the file cannot be set up now, the first write tries again.
-    tables = sqlite3_exec(database, kSetUp, nullptr, nullptr, nullptr) == SQLITE_OK;
+    tables = sqlite3_exec(database, kSetUp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return SQLITE_OK;
+}
+
+// What lies beside the file, looked at before SQLite reads it. A rollback journal beside a file that keeps no log is
+// another program's, which SQLite would play into the file at its first read. A log that was not written beside this
+// file, though it may be a log of the game's, is never played over it.
+int Store::checkBeside() {
+    holds = Holds::Unknown;
+    const std::string kept = keptAt(path);
+    std::string header;
+    const int read = readHeader(kept, header);
+    // SQLite says why a file cannot be opened, and a read that fails is tried again.
+    if (read == SQLITE_CANTOPEN) return SQLITE_OK;
+    if (read != SQLITE_OK && read != SQLITE_IOERR_SHORT_READ) return read;
+    const auto log = companionBytes(kept + "-wal");
+    // SQLite would read the pages of a log over a file that is none of its own, which is damaged with its log or
+    // without.
+    if (read != SQLITE_OK || !isSqliteHeader(header))
+        return log && marksOfLog(*log).changes && !isEmptyOrMissing(kept) ? SQLITE_NOTADB : SQLITE_OK;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(header.data());
+    if (bytes[18] == 1 && !isEmptyOrMissing(kept + "-journal")) {
+        holds = Holds::OtherTables;
+        return SQLITE_NOTADB;
+    }
+    return log && !logIsItsOwn(bytes, *log) ? kNotItsLog : SQLITE_OK;
+}
+
+// The header as SQLite reads it with the log, from which the next change counts on.
+int Store::readMarks() {
+    const Statement marks = prepare(database, "SELECT * FROM pragma_application_id, pragma_user_version");
+    if (!marks || sqlite3_step(marks.get()) != SQLITE_ROW) return sqlite3_errcode(database);
+    identity = static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 0));
+    changes = static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 1));
     return SQLITE_OK;
 }
 
@@ -293,10 +482,13 @@ int Store::open() {
 int Store::load() {
     holds = Holds::Unknown;
     if (const int error = checkIntegrity(database)) return error;
-    // A new file has no table yet; one with tables but not ours is another program's.
-    const Statement tablesIn = prepare(database,
-                                       "SELECT count(*), coalesce(max(name = 'settings'), 0) FROM sqlite_master "
-                                       "WHERE type = 'table'");
+    // A new file has no table yet; one with tables but not ours, in name and shape, is another program's. A table that
+    // the player added beside ours changes nothing.
+    const Statement tablesIn =
+        prepare(database,
+                "SELECT count(*), coalesce(max(name = 'settings' AND sql = 'CREATE TABLE ' || ?), 0) "
+                "FROM sqlite_master WHERE type = 'table'");
+    if (tablesIn) sqlite3_bind_text(tablesIn.get(), 1, kTable, -1, SQLITE_STATIC);
     if (!tablesIn || sqlite3_step(tablesIn.get()) != SQLITE_ROW) return sqlite3_errcode(database);
     const bool ours = sqlite3_column_int(tablesIn.get(), 1) == 1, none = sqlite3_column_int(tablesIn.get(), 0) == 0;
     holds = ours ? Holds::Record : none ? Holds::NoTable : Holds::OtherTables;
@@ -326,10 +518,18 @@ void Store::cannotOpen(int error) {
     const std::string why = turnedAway().empty() ? sqlite3_errstr(error) : turnedAway();
     close(Fold::Never);
     const std::string kept = keptAt(path);
-    if (holdsNothing(kept) || (readWithoutWriting(error) == Read::Whole && mayBeWritten(kept))) {
+    // Another program that still holds the file after the launch's waits may be writing it, as another game on the
+    // same record through a link would: nothing is written in this run, so no save waits on it either.
+    const bool held = (error & 0xff) == SQLITE_BUSY || (error & 0xff) == SQLITE_LOCKED;
+    if (!held && holdsNothing(kept)) {
         later = true;
         return failed(why);
     }
+    if (readWithoutWriting(error) == Read::Whole && !held && mayBeWritten(kept)) {
+        later = true;
+        return failed(why);
+    }
+    unsaved = held ? Unsaved::Held : folderMayBeWritten(kept) ? Unsaved::File : Unsaved::Folder;
     logWarning("Progress will not be saved in %s: %s", path.c_str(), why.c_str());
 }
 
@@ -367,9 +567,11 @@ bool Store::putDamageAside() {
     const std::string kept = keptAt(path);
     if (holdsNothing(kept)) return false;
     bool others = holds == Holds::OtherTables;  // as the last try read the file, with its log
-    if (!isEmptyOrMissing(kept + "-wal") && readOnly(kReadFileAlone)) {
+    if (!isEmptyOrMissing(kept + "-wal")) {
+        const bool read = readOnly(kReadFileAlone);
         values.clear();
-        if (holds == Holds::Record) return moveAside(kept, Aside::Log, "The log beside the saved game was not its own");
+        if (read && holds == Holds::Record)
+            return moveAside(kept, Aside::Log, "The log beside the saved game was not its own");
         others = others || holds == Holds::OtherTables;
     }
     return moveAside(kept, Aside::Whole,

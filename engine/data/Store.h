@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     // be written and are tried again with the next one. Off: nothing will be written in this run.
     enum class Saving { Kept, Waiting, Off };
     Saving saving() const;
+    // Why nothing is written in this run, when saving() is Off: the folder cannot be written (or there is none), the
+    // file or what lies beside it cannot be, or another program held the file for longer than the launch waits.
+    enum class Unsaved { Folder, File, Held };
+    Unsaved unsavedBecause() const { return unsaved; }
     // Where a damaged file was put at the start; empty when none was.
     const std::string& movedAsideTo() const { return aside; }
 
@@ -47,6 +52,8 @@ private:
 
     int openAtLaunch();
     int open();
+    int checkBeside();
+    int readMarks();
     int load();
     bool openAgain();
     void cannotOpen(int error);
@@ -67,7 +74,11 @@ private:
     bool failing = false;  // the last write failed
     enum class Holds { Unknown, NoTable, Record, OtherTables };
     Holds holds = Holds::Unknown;  // what the last file that was read holds
+    Unsaved unsaved = Unsaved::Folder;
     int changesOpen = 0;
+    // The record's identity and the count of its changes, as the file's header holds them with its log; they go with
+    // every change, so that a log tells whether it was written beside this file.
+    uint32_t identity = 0, changes = 0;
     std::map<std::string, std::string> values, unwritten;
 };
 

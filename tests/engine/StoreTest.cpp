@@ -164,7 +164,7 @@ TEST(Store, WhatCouldNotBeWrittenGoesWithTheNextValueAndSavingSaysWhyOnce) {
         {writes::Fault::IoError, 1, false, "disk I/O error"},
         {writes::Fault::IoError, 3, true, "disk I/O error"},
         {writes::Fault::DiskFull, 1, false, nullptr},
-        {writes::Fault::DiskFull, 2, true, nullptr},
+        {writes::Fault::DiskFull, 3, true, nullptr},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(test.fault)) + " at " + std::to_string(test.callInChange));
@@ -318,16 +318,19 @@ TEST_F(Saved, AFileThatCanBeReadButNotWrittenIsReadAndLeftAsItIs) {
     asOrdinaryUser(folder.path, [&] {
         namespace fs = std::filesystem;
         for (const fs::path& readOnly : {fs::path(folder.path), fs::path(file)}) {
+            const std::string before = readWholeFile(file).value();
             fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);
             Device launch;
             {
                 Store store(file);
                 EXPECT_EQ(store.get("levelCompleted"), "9");
                 EXPECT_EQ(store.saving(), Store::Saving::Off);
+                EXPECT_EQ(store.unsavedBecause(),
+                          readOnly == fs::path(file) ? Store::Unsaved::File : Store::Unsaved::Folder);
                 store.set("levelCompleted", "10");
                 store.keep();
             }
-            EXPECT_EQ(readWholeFile(file), bytes);
+            EXPECT_EQ(readWholeFile(file), before);
             EXPECT_THAT(launch.warnings, ElementsAre(HasSubstr("will not be saved in " + file)));
             // What that launch left beside the file does not stop the next one that may write.
             fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);

@@ -1,0 +1,324 @@
+// What others leave in the store's place: a log that another launch or another record wrote, another game that holds
+// the same record, a log that another user left, and another program's database.
+
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/data/Files.h"
+#include "engine/data/Store.h"
+#include "tests/engine/FromOutside.h"
+#include "tests/support/Device.h"
+#include "tests/support/OrdinaryUser.h"
+#include "tests/support/Writes.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using Values = std::map<std::string, std::string>;
+
+// A launch that sets the values as one change and ends, or that is killed with them in its log.
+void play(const std::string& file, const Values& change, bool killed = false) {
+    const auto run = [&] {
+        auto store = std::make_unique<Store>(file);
+        store->begin();
+        for (const auto& [key, value] : change) store->set(key, value);
+        store->end();
+        if (killed) store.release();
+    };
+    if (!killed) return run();
+    const pid_t child = fork();
+    if (child == 0) {
+        run();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the killed launch failed");
+}
+
+// As foundIn() gives it.
+std::string playedBy(const Store& store) {
+    std::string played;
+    for (const auto& [key, value] : store.all()) played += (played.empty() ? "" : " ") + key + "=" + value.substr(0, 6);
+    return played;
+}
+
+// Statements run on a connection of another program's, which a kill may end before it closes.
+void otherProgram(const std::string& file, const std::string& statements, bool killed = false) {
+    const auto run = [&] {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        if (sqlite3_exec(other, statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(other));
+        if (!killed) sqlite3_close(other);
+    };
+    if (!killed) return run();
+    const pid_t child = fork();
+    if (child == 0) {
+        run();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+const std::string kMusic(3000, 'm'), kOtherMusic(3000, 'M');
+
+}  // namespace
+
+// A log is played only over the file that it was written beside, and never over one that it is older than: one that
+// was not is moved aside as it was found, the terminal hears of it, and the file is played and saved. The record's
+// values lie on more than one page, so a log that holds only some of them would make a record that no play made.
+TEST(StoreOthers, ALogIsPlayedOnlyOverTheFileThatItWasWrittenBeside) {
+    struct Case {
+        const char* what;
+        std::function<void(const TemporaryFolder& folder, const std::string& file)> make;
+        const char* played;
+        bool movedAside;
+    };
+    const Case cases[] = {
+        {"its own, left by a kill",
+         [](const TemporaryFolder&, const std::string& file) {
+             play(file, {{"gold", "37"}, {"levelCompleted", "5"}, {"music", kMusic}});
+             play(file, {{"gold", "99"}, {"levelCompleted", "9"}}, true);
+         },
+         "gold=99 levelCompleted=9 music=mmmmmm", false},
+        {"its own from a kill, put back after a later launch ended well",
+         [](const TemporaryFolder& folder, const std::string& file) {
+             play(file, {{"gold", "37"}, {"levelCompleted", "5"}, {"music", kMusic}});
+             play(file, {{"gold", "50"}, {"levelCompleted", "4"}}, true);
+             fs::copy_file(file + "-wal", folder.path + "copied-wal");
+             play(file, {{"gold", "99"}, {"levelCompleted", "9"}});
+             ASSERT_FALSE(fs::exists(file + "-wal"));
+             fs::copy_file(folder.path + "copied-wal", file + "-wal");
+         },
+         "gold=99 levelCompleted=9 music=mmmmmm", true},
+        {"another record's, left by a kill",
+         [](const TemporaryFolder& folder, const std::string& file) {
+             play(file, {{"gold", "777"}, {"levelCompleted", "30"}, {"music", kMusic}});
+             const std::string other = folder.path + "other";
+             play(other, {{"gold", "10"}, {"levelCompleted", "1"}, {"music", kOtherMusic}});
+             play(other, {{"gold", "15"}, {"levelCompleted", "2"}}, true);
+             fs::copy_file(other + "-wal", file + "-wal");
+         },
+         "gold=777 levelCompleted=30 music=mmmmmm", true},
+        {"newer than the file, which was put back from a copy",
+         [](const TemporaryFolder& folder, const std::string& file) {
+             play(file, {{"gold", "10"}, {"levelCompleted", "1"}, {"music", kMusic}});
+             fs::copy_file(file, folder.path + "copy");
+             play(file, {{"music", kOtherMusic}});
+             play(file, {{"gold", "30"}, {"levelCompleted", "3"}}, true);
+             fs::copy_file(folder.path + "copy", file, fs::copy_options::overwrite_existing);
+         },
+         "gold=10 levelCompleted=1 music=mmmmmm", true},
+        {"of a record saved before records had an identity",
+         [](const TemporaryFolder&, const std::string& file) {
+             otherProgram(file,
+                          "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT "
+                          "NULL) WITHOUT ROWID; INSERT INTO settings VALUES ('gold', '5'), ('levelCompleted', '40')");
+             otherProgram(file, "INSERT OR REPLACE INTO settings VALUES ('gold', '6')", true);
+         },
+         "gold=6 levelCompleted=40", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        test.make(folder, file);
+        const auto log = readWholeFile(file + "-wal");
+        ASSERT_THAT(log, testing::Optional(testing::Not(IsEmpty())));
+        {
+            Store store(file);
+            EXPECT_EQ(playedBy(store), test.played);
+            EXPECT_EQ(store.movedAsideTo(), "") << "the file itself is the record";
+            store.set("bestScore", "3");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        }
+        EXPECT_EQ(foundIn(file), "bestScore=3 " + std::string(test.played));
+        if (test.movedAside) {
+            EXPECT_EQ(readWholeFile(file + ".damaged-wal"), log);
+            EXPECT_THAT(device.warnings,
+                        ElementsAre(AllOf(HasSubstr("not its own"), HasSubstr(file + ".damaged-wal"))));
+        } else {
+            EXPECT_FALSE(fs::exists(file + ".damaged-wal"));
+            EXPECT_THAT(device.warnings, IsEmpty());
+        }
+    }
+}
+
+// Each launch carries the record's identity on, and a record saved before records had one takes one at its first
+// change, so that a log of it is told from another's from then on.
+TEST(StoreOthers, ARecordKeepsOneIdentityAndCountsItsChanges) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    otherProgram(file,
+                 "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) "
+                 "WITHOUT ROWID; INSERT INTO settings VALUES ('gold', '5')");
+    const auto header = [&] {
+        const std::string bytes = readWholeFile(file).value().substr(0, 100);
+        const auto at = [&](size_t offset) {
+            uint32_t number = 0;
+            for (size_t byte = 0; byte < 4; ++byte)
+                number = number << 8 | static_cast<unsigned char>(bytes[offset + byte]);
+            return number;
+        };
+        return std::pair{at(68), at(60)};  // the identity, and the count of changes
+    };
+    EXPECT_EQ(header(), std::pair(0u, 0u));
+    play(file, {{"gold", "6"}, {"life", "2"}});
+    const auto [identity, changes] = header();
+    EXPECT_NE(identity, 0u);
+    EXPECT_EQ(changes, 1u);
+    play(file, {{"gold", "7"}});
+    play(file, {{"gold", "8"}});
+    EXPECT_EQ(header(), std::pair(identity, 3u));
+    EXPECT_EQ(foundIn(file), "gold=8 life=2");
+}
+
+// Two data folders whose records link to one file, as two accounts on one file that another program keeps in step: the
+// second game finds the record held by the first past its wait, plays it as it stands, and writes nothing into it in
+// that run, not even once the first has ended; none of its saves waits on the first.
+TEST(StoreOthers, ARecordThatAnotherGameHoldsIsNeverWrittenByASecond) {
+    Device device;
+    const TemporaryFolder shared, first, second;
+    const std::string record = shared.path + "progress.sqlite";
+    play(record, {{"gold", "500"}, {"levelCompleted", "7"}});
+    fs::create_symlink(record, first.path + "progress.sqlite");
+    // The second link is relative, and so resolved from its own folder.
+    fs::create_symlink(fs::relative(record, second.path), second.path + "progress.sqlite");
+    writes::count();
+    auto one = std::make_unique<Store>(first.path + "progress.sqlite");
+    Store two(second.path + "progress.sqlite");
+    EXPECT_EQ(two.get("gold"), "500");
+    EXPECT_EQ(two.saving(), Store::Saving::Off);
+    EXPECT_EQ(two.unsavedBecause(), Store::Unsaved::Held);
+    one->set("levelCompleted", "11");
+    const int64_t calls = writes::diskCalls();
+    two.set("gold", "0");
+    EXPECT_EQ(writes::diskCalls(), calls);
+    one.reset();
+    const int64_t afterTheFirst = writes::diskCalls();
+    EXPECT_GT(afterTheFirst, calls) << "the first game kept the record as it ended";
+    two.begin();
+    two.set("levelCompleted", "8");
+    two.set("life", "1");
+    two.end();
+    two.keep();
+    EXPECT_EQ(writes::diskCalls(), afterTheFirst) << "the second game wrote or waited to write";
+    EXPECT_EQ(two.saving(), Store::Saving::Off);
+    EXPECT_EQ(foundIn(record), "gold=500 levelCompleted=11");
+    EXPECT_THAT(device.warnings,
+                ElementsAre("Progress will not be saved in " + second.path + "progress.sqlite: database is locked"));
+}
+
+// A killed game run by another user left a log that this one may read but not write, in a folder that it may write:
+// the log's values are played, and the launch says at once that nothing will be saved in this run, and why.
+TEST(StoreOthers, ALogThatMayNotBeWrittenIsPlayedAndTheLaunchSaysThatNothingIsSaved) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    play(file, {{"gold", "5"}, {"levelCompleted", "40"}});
+    play(file, {{"gold", "99"}, {"levelCompleted", "41"}}, true);
+    const std::string bytes = readWholeFile(file).value(), log = readWholeFile(file + "-wal").value();
+    asOrdinaryUser(folder.path, [&] {
+        fs::permissions(file + "-wal", fs::perms::owner_read);
+        Device device;
+        {
+            Store store(file);
+            EXPECT_EQ(playedBy(store), "gold=99 levelCompleted=41");
+            EXPECT_EQ(store.saving(), Store::Saving::Off);
+            EXPECT_EQ(store.unsavedBecause(), Store::Unsaved::File);
+            store.set("gold", "100");
+            store.keep();
+            EXPECT_EQ(store.saving(), Store::Saving::Off);
+        }
+        EXPECT_EQ(readWholeFile(file), bytes);
+        EXPECT_EQ(readWholeFile(file + "-wal"), log);
+        EXPECT_THAT(device.warnings,
+                    ElementsAre("Progress will not be saved in " + file + ": " + file + "-wal may not be written"));
+    });
+}
+
+// Another program's database is never written into, though SQLite would play its rollback journal into it at the first
+// read, though it has a table of the record's name, or though a log of the game's lies beside it. It is moved aside
+// whole, as it was found. A table that the player added to the record leaves it the game's.
+TEST(StoreOthers, AnotherProgramsDatabaseIsNeverWrittenInto) {
+    struct Case {
+        const char* what;
+        std::function<void(const TemporaryFolder& folder, const std::string& file)> make;
+        bool ours;
+    };
+    const std::string photos =
+        "CREATE TABLE photos (name TEXT, data BLOB); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+        "WHERE i < 100) INSERT INTO photos SELECT 'photo' || i, randomblob(4000) FROM n";
+    const Case cases[] = {
+        {"with a rollback journal left by a kill",
+         [&](const TemporaryFolder&, const std::string& file) {
+             otherProgram(file, "PRAGMA journal_mode = DELETE; " + photos);
+             // A small cache spills the change into the file before it ends.
+             otherProgram(file, "PRAGMA cache_size = 2; BEGIN; UPDATE photos SET data = randomblob(4000)", true);
+             ASSERT_GT(fs::file_size(file + "-journal"), 0u);
+         },
+         false},
+        {"with a table named as the record's",
+         [&](const TemporaryFolder&, const std::string& file) {
+             otherProgram(file,
+                          "CREATE TABLE settings (key, value); INSERT INTO settings VALUES ('gold', '5'); " + photos);
+         },
+         false},
+        {"with a log of the game's beside it",
+         [&](const TemporaryFolder& folder, const std::string& file) {
+             otherProgram(file, photos);
+             // A new record's, whose first change is in it.
+             play(folder.path + "record", {{"gold", "6"}}, true);
+             fs::copy_file(folder.path + "record-wal", file + "-wal");
+         },
+         false},
+        {"the game's, with a table that the player added",
+         [&](const TemporaryFolder&, const std::string& file) {
+             play(file, {{"gold", "5"}});
+             otherProgram(file, "CREATE TABLE notes (text TEXT); INSERT INTO notes VALUES ('level 30 is hard')");
+         },
+         true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        test.make(folder, file);
+        const auto found = readWholeFile(file), journal = readWholeFile(file + "-journal"),
+                   log = readWholeFile(file + "-wal");
+        {
+            Store store(file);
+            EXPECT_EQ(store.get("gold"), test.ours ? "5" : "");
+            store.set("life", "3");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        }
+        if (test.ours) {
+            EXPECT_EQ(foundIn(file), "gold=5 life=3");
+            EXPECT_THAT(device.warnings, IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(foundIn(file), "life=3");
+        EXPECT_EQ(readWholeFile(file + ".damaged"), found);
+        EXPECT_EQ(readWholeFile(file + ".damaged-journal"), journal);
+        EXPECT_EQ(readWholeFile(file + ".damaged-wal"), log);
+        EXPECT_THAT(device.warnings,
+                    ElementsAre(AllOf(HasSubstr("another program's database"), HasSubstr(file + ".damaged;"))));
+    }
+}
