@@ -25,6 +25,18 @@ std::string describe(const HostCall& call) {
     return text.str();
 }
 
+const char* notSaving(Store::Unsaved why) {
+    switch (why) {
+        case Store::Unsaved::File:
+            return "desktop_notice_not_saving_file.png";
+        case Store::Unsaved::Held:
+            return "desktop_notice_not_saving_held.png";
+        case Store::Unsaved::Folder:
+            break;
+    }
+    return "desktop_notice_not_saving.png";
+}
+
 int bestSubmitted() { return Value(store().get(kBestScoreKey)).asInt(); }
 
 void submit(int score) {
@@ -110,7 +122,7 @@ void StandInHost::tellOfProgress() {
     if (!toldOfSaving && record.saving() != Store::Saving::Kept) {
         toldOfSaving = true;
         // Off stays so for the run, while what waits may yet be written by itself.
-        notify(record.saving() == Store::Saving::Off ? "desktop_notice_not_saving.png"
+        notify(record.saving() == Store::Saving::Off ? notSaving(record.unsavedBecause())
                                                      : "desktop_notice_saving_later.png");
     }
 }

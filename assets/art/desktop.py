@@ -49,6 +49,9 @@ for _name, _width, _height, _drawing in (
         ("notice_store", 510, 116, _notice("cart", "No store to open", "Store pages need a phone.")),
         ("notice_damaged", 510, 116, _notice("information", "Your save was damaged", "The game starts afresh.")),
         ("notice_not_saving", 510, 116, _notice("close", "Progress won't be saved", "Its folder cannot be written.")),
+        ("notice_not_saving_file", 510, 116, _notice("close", "Progress won't be saved", "Its file cannot be written.")),
+        ("notice_not_saving_held", 510, 116,
+         _notice("close", "Progress won't be saved", "Another program is using it.")),
         ("notice_saving_later", 510, 116,
          _notice("retry", "Progress not saved yet", "The game tries again as you play.")),
         ("notice_running", 510, 116, _notice("play", "Vossary is already open", "Play on in its other window."))):

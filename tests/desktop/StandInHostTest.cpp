@@ -3,12 +3,16 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <cerrno>
+#include <filesystem>
 
 #include "Classes/Core/MyDataUser.h"
 #include "Classes/Core/NodeTags.h"
 #include "Classes/Host/CallJavaFromCHelper.h"
 #include "Classes/Menus/ScreenChooseLevel.h"
+#include "engine/data/Store.h"
 #include "tests/support/Device.h"
 #include "tests/support/Writes.h"
 
@@ -143,10 +147,17 @@ TEST_F(StandIn, ANoticeGoesByItselfAndLeavesTheGamePlayable) {
 TEST_F(StandIn, TroubleWithTheRecordIsShownInTheWindowOnceARun) {
     const std::string damaged = folder.write("damaged/progress.sqlite", std::string(5000, 'x'));
     refuseEveryWrite(folder.write("refusing/progress.sqlite", ""));
+    const std::string pipe = folder.path + "pipe/progress.sqlite";
+    std::filesystem::create_directory(folder.path + "pipe");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    // Another program that holds the record for longer than a launch waits.
+    const Store other(folder.write("held/progress.sqlite", ""));
     const std::tuple<std::string, std::string, Matcher<const std::vector<std::string>&>> cases[] = {
         {folder.path + "damaged/", "desktop_notice_damaged.png", ElementsAre(HasSubstr(damaged + ".damaged"))},
         // No folder at all, as when the user's data folder cannot be made; the platform says that on the terminal.
         {"", "desktop_notice_not_saving.png", IsEmpty()},
+        {folder.path + "pipe/", "desktop_notice_not_saving_file.png", ElementsAre(HasSubstr("not a regular file"))},
+        {folder.path + "held/", "desktop_notice_not_saving_held.png", ElementsAre(HasSubstr("database is locked"))},
         {folder.path + "refusing/", "desktop_notice_saving_later.png", ElementsAre(HasSubstr("cannot be saved"))}};
     for (const auto& [dataFolder, notice, warnings] : cases) {
         SCOPED_TRACE(notice);
