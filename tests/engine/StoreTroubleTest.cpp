@@ -311,21 +311,6 @@ TEST(StoreTrouble, ARecordThatCannotBeWrittenIsReadWithTheLogBesideIt) {
 
 namespace {
 
-// Another program's database, killed while its newest rows were in its log.
-void leaveAnotherDatabase(const std::string& file) {
-    const pid_t child = fork();
-    if (child == 0) {
-        sqlite3* other = nullptr;
-        sqlite3_open(file.c_str(), &other);
-        sqlite3_exec(other,
-                     "PRAGMA journal_mode = WAL; CREATE TABLE photos (name TEXT, taken INTEGER);"
-                     "INSERT INTO photos VALUES ('beach', 1)",
-                     nullptr, nullptr, nullptr);
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-}
-
 std::vector<std::string> linesOf(const std::string& file) {
     std::vector<std::string> lines;
     std::istringstream text(readWholeFile(file).value_or(""));

@@ -1,0 +1,174 @@
+// What the store does where the record is reached through a link, lies in a folder that the player may not write, or
+// has beside it what SQLite did not leave there.
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+
+#include "engine/data/Files.h"
+#include "engine/data/Store.h"
+#include "tests/engine/FromOutside.h"
+#include "tests/support/Device.h"
+#include "tests/support/OrdinaryUser.h"
+#include "tests/support/Writes.h"
+
+using namespace engine;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game well on its way.
+void saveGame(const std::string& file) {
+    Store store(file);
+    store.begin();
+    store.set("gold", "37");
+    store.set("levelCompleted", "555");
+    store.end();
+}
+
+// Another program's log, as its program left it when it was killed.
+std::string anotherProgramsLog() {
+    const TemporaryFolder other;
+    leaveAnotherDatabase(other.path + "photos");
+    return readWholeFile(other.path + "photos-wal").value();
+}
+
+// The working folder, for a while.
+class WorkingIn {
+public:
+    explicit WorkingIn(const std::string& folder) : before(fs::current_path()) { fs::current_path(folder); }
+    WorkingIn(const WorkingIn&) = delete;
+    ~WorkingIn() { fs::current_path(before); }
+
+private:
+    const fs::path before;
+};
+
+}  // namespace
+
+// The record may be reached through a link, as into a folder that another program keeps in step, and a link may name
+// its file from the link's own folder. What is wrong there is mended where the link leads, and the link stays: a log
+// not its own beside the file that the link names goes aside and the record is played, a damaged file goes aside and
+// a new one is made there.
+TEST(StoreGuards, ThroughALinkTheRecordIsMendedAndKeptWhereTheLinkLeads) {
+    struct Case {
+        const char* what;
+        const char* link;  // to the file in synced/, from data/
+        bool damaged;      // or a log not its own lies beside the file
+    };
+    const Case cases[] = {
+        {"a log not its own, through a link", "", false},
+        {"a log not its own, through a relative link", "../synced/progress.sqlite", false},
+        {"a damaged file, through a link", "", true},
+        {"a damaged file, through a relative link", "../synced/progress.sqlite", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Device device;
+        const TemporaryFolder folder, elsewhere;
+        const std::string top = fs::canonical(folder.path).string() + "/";
+        const std::string target = top + "synced/progress.sqlite", link = top + "data/progress.sqlite";
+        fs::create_directories(top + "synced");
+        fs::create_directories(top + "data");
+        fs::create_symlink(*test.link ? fs::path(test.link) : fs::path(target), link);
+        saveGame(target);
+        const std::string damaged = std::string(8192, 'x'), log = anotherProgramsLog();
+        test.damaged ? (void)folder.write("synced/progress.sqlite", damaged)
+                     : (void)folder.write("synced/progress.sqlite-wal", log);
+        // From a working folder where the link's name leads nowhere.
+        const WorkingIn working(elsewhere.path);
+        {
+            Store store(link);
+            EXPECT_EQ(store.get("levelCompleted"), test.damaged ? "" : "555");
+            EXPECT_EQ(store.movedAsideTo(), test.damaged ? target + ".damaged" : "");
+            store.set("gold", "38");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(foundIn(target), test.damaged ? "gold=38" : "gold=38 levelCompleted=555");
+        if (test.damaged) {
+            EXPECT_TRUE(readWholeFile(target + ".damaged") == damaged) << "the file put aside is not the one found";
+            EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr("was damaged"), HasSubstr(target + ".damaged;"))));
+        } else {
+            EXPECT_TRUE(readWholeFile(target + ".damaged-wal") == log) << "the log put aside is not the one found";
+            EXPECT_THAT(device.warnings,
+                        ElementsAre(AllOf(HasSubstr("not its own"), HasSubstr(target + ".damaged-wal"))));
+        }
+        EXPECT_FALSE(fs::exists(top + "data/progress.sqlite.damaged"));
+    }
+}
+
+// A link in a folder that the player may not write, to a file in one that may be written: a fault that lasts through
+// every try of the launch only makes the values wait, and they are saved where the link leads once it has passed.
+TEST(StoreGuards, ALinkInAFolderThatCannotBeWrittenSavesWhereItLeads) {
+    for (const char* name : {"", "../synced/progress.sqlite"}) {
+        SCOPED_TRACE(*name ? name : "absolute");
+        const TemporaryFolder folder;
+        const std::string top = fs::canonical(folder.path).string() + "/";
+        const std::string target = top + "synced/progress.sqlite", link = top + "data/progress.sqlite";
+        fs::create_directories(top + "data");
+        fs::create_directories(top + "synced");
+        saveGame(target);
+        fs::create_symlink(*name ? fs::path(name) : fs::path(target), link);
+        const auto launch = [&] {
+            Device device;
+            fs::permissions(top + "data", fs::perms::owner_read | fs::perms::owner_exec);
+            writes::failSystemCalls(writes::SystemCall::Open, "-wal", 1, 1000, EIO);
+            Store store(link);
+            EXPECT_TRUE(writes::systemCallFailed());
+            writes::stopFailingSystemCalls();
+            EXPECT_EQ(store.get("levelCompleted"), "555");
+            EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+            store.set("gold", "38");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+            EXPECT_EQ(foundIn(target), "gold=38 levelCompleted=555");
+            EXPECT_THAT(device.warnings,
+                        ElementsAre(HasSubstr("cannot be saved in " + link), HasSubstr("saved again")));
+        };
+        EXPECT_NO_THROW(asOrdinaryUser(folder.path, launch));
+    }
+}
+
+// A file that may not be written is opened once at the launch and said to be so; one that SQLite opened for reading
+// only because its open failed for a moment is opened again, and costs nothing.
+TEST(StoreGuards, AFileOpenedForReadingOnlyIsTriedAgainOnlyIfItMayBeWritten) {
+    for (const bool mayBeWritten : {false, true}) {
+        SCOPED_TRACE(mayBeWritten ? "an open that fails once" : "a file that may not be written");
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        saveGame(file);
+        const auto launch = [&] {
+            Device device;
+            if (!mayBeWritten) fs::permissions(file, fs::perms::owner_read);
+            // Only the first open fails, and only when the file may be written.
+            writes::failSystemCalls(writes::SystemCall::Open, "/save", 1, mayBeWritten ? 1 : 0, EIO);
+            {
+                Store store(file);
+                EXPECT_LE(writes::systemCallsSince(), mayBeWritten ? 5 : 4);
+                writes::stopFailingSystemCalls();
+                EXPECT_EQ(store.get("levelCompleted"), "555");
+                EXPECT_EQ(store.saving(), mayBeWritten ? Store::Saving::Kept : Store::Saving::Off);
+                store.set("gold", "38");
+            }
+            if (mayBeWritten) {
+                EXPECT_THAT(device.warnings, IsEmpty());
+                EXPECT_EQ(foundIn(file), "gold=38 levelCompleted=555");
+            } else {
+                EXPECT_THAT(device.warnings, ElementsAre("Progress will not be saved in " + file +
+                                                         ": attempt to write a readonly database"));
+                EXPECT_EQ(foundIn(file), "gold=37 levelCompleted=555");
+            }
+        };
+        EXPECT_NO_THROW(asOrdinaryUser(folder.path, launch));
+    }
+}
