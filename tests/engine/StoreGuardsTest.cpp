@@ -3,12 +3,14 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <vector>
 
 #include "engine/data/Files.h"
 #include "engine/data/Store.h"
@@ -171,4 +173,89 @@ TEST(StoreGuards, AFileOpenedForReadingOnlyIsTriedAgainOnlyIfItMayBeWritten) {
         };
         EXPECT_NO_THROW(asOrdinaryUser(folder.path, launch));
     }
+}
+
+// What is moved aside goes under a name that nothing holds yet, whether a file, a log or a link of the player's, and
+// takes along what lies beside it: another program's journal goes with its database.
+TEST(StoreGuards, WhatIsMovedAsideTakesAFreeNameAndWhatLiesBesideIt) {
+    struct Case {
+        const char* what;
+        bool anotherProgramsDatabase;  // with its journal, or else a damaged file
+        const char* link;              // of the player's, that leads nowhere, after the file's name
+        const char* aside;             // the name that the file goes under, after the file's
+    };
+    const Case cases[] = {
+        {"another program's database with its journal", true, nullptr, ".damaged"},
+        {"a link where the file would go", false, ".damaged", ".damaged-2"},
+        {"a link where its log would go", false, ".damaged-wal", ".damaged-2"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        if (test.anotherProgramsDatabase) {
+            sqlite3* other = nullptr;
+            sqlite3_open(file.c_str(), &other);
+            sqlite3_exec(other,
+                         "PRAGMA journal_mode = PERSIST; CREATE TABLE photos (name TEXT);"
+                         "INSERT INTO photos VALUES ('beach')",
+                         nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+            ASSERT_TRUE(fs::exists(file + "-journal"));
+        } else {
+            folder.write("save", std::string(8192, 'x'));
+        }
+        if (test.link) fs::create_symlink(folder.path + "gone", file + test.link);
+        const auto found = readWholeFile(file), journal = readWholeFile(file + "-journal");
+        {
+            Store store(file);
+            EXPECT_EQ(store.movedAsideTo(), file + test.aside);
+            store.set("gold", "6");
+        }
+        EXPECT_TRUE(readWholeFile(file + test.aside) == found) << "the file put aside is not the one found";
+        EXPECT_TRUE(readWholeFile(file + test.aside + "-journal") == journal) << "the journal did not go with the file";
+        EXPECT_FALSE(fs::exists(file + "-journal"));
+        std::error_code error;
+        if (test.link) {
+            EXPECT_EQ(fs::read_symlink(file + test.link, error), folder.path + "gone");
+        }
+        EXPECT_EQ(foundIn(file), "gold=6");
+        EXPECT_THAT(device.warnings, ElementsAre(HasSubstr(file + test.aside + ";")));
+    }
+}
+
+// A log not its own is moved aside each time one is found, and the next one never goes over the last.
+TEST(StoreGuards, EachLogNotItsOwnIsKept) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    saveGame(file);
+    std::vector<std::string> logs;
+    for (int launch = 1; launch <= 2; ++launch) {
+        logs.push_back(anotherProgramsLog());
+        folder.write("save-wal", logs.back());
+        Store store(file);
+        EXPECT_EQ(store.get("levelCompleted"), "555");
+        store.set("gold", std::to_string(37 + launch));
+    }
+    ASSERT_NE(logs[0], logs[1]);
+    EXPECT_TRUE(readWholeFile(file + ".damaged-wal") == logs[0]) << "the first log is not kept as it was found";
+    EXPECT_TRUE(readWholeFile(file + ".damaged-2-wal") == logs[1]) << "the second log is not kept as it was found";
+    EXPECT_EQ(foundIn(file), "gold=39 levelCompleted=555");
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr(file + ".damaged-wal"), HasSubstr(file + ".damaged-2-wal")));
+}
+
+// A launch says only what it met itself: not what the opens of an earlier one turned away.
+TEST(StoreGuards, ALaunchSaysWhatItMetItself) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    saveGame(file);
+    fs::create_symlink(folder.path + "players", file + "-wal");
+    Store(file).set("gold", "38");
+    Store("/dev/null/save").set("gold", "38");
+    EXPECT_THAT(device.warnings,
+                ElementsAre(HasSubstr(file + "-wal is a link"),
+                            "Progress cannot be saved in /dev/null/save: unable to open database file"));
 }
