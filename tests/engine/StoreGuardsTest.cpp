@@ -259,3 +259,30 @@ TEST(StoreGuards, ALaunchSaysWhatItMetItself) {
                 ElementsAre(HasSubstr(file + "-wal is a link"),
                             "Progress cannot be saved in /dev/null/save: unable to open database file"));
 }
+
+// Beside the record and its log, SQLite opens the folder, to sync it once it has made the log there so that a power cut
+// cannot lose the log's name, and reads its random seed; and it waits on the files that it keeps open, as it means to.
+TEST(StoreGuards, WhatSQLiteOpensBesideTheRecordIsOpenedAsItAsks) {
+    EXPECT_FALSE(writes::endedByKill([] {
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        // A new process seeds SQLite anew.
+        writes::watchFoldersAndSeed();
+        Store store(file);
+        store.set("gold", "1");
+        store.keep();
+        EXPECT_GE(writes::foldersOpened(), 1);
+        EXPECT_GT(writes::seedBytesRead(), 0);
+        int kept = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            if (!fs::read_symlink(entry, error).string().starts_with(folder.path)) continue;
+            ++kept;
+            const int descriptor = std::stoi(entry.path().filename());
+            EXPECT_EQ(fcntl(descriptor, F_GETFL) & O_NONBLOCK, 0) << fs::read_symlink(entry, error);
+        }
+        EXPECT_GE(kept, 2);  // the record and its log
+        EXPECT_THAT(device.warnings, IsEmpty());
+    }));
+}
