@@ -135,7 +135,7 @@ int openOnlyFiles(const char* name, int flags, int mode) {
     struct stat status {};
     const bool known = fstat(descriptor, &status) == 0;
     const std::string_view file = name;
-    const bool companion = file.ends_with("-journal") || file.ends_with("-wal") || file.ends_with("-shm");
+    const bool companion = file.ends_with("-journal") || file.ends_with("-wal");
     const bool regular = known && S_ISREG(status.st_mode);
     const bool taken = (regular && !(companion && status.st_nlink > 1)) || (known && S_ISDIR(status.st_mode)) ||
                        (known && S_ISCHR(status.st_mode) && file == "/dev/urandom");
