@@ -273,11 +273,13 @@ TEST(Store, ABackupPutBackAsTheReadmeSaysIsTheRecord) {
     }
     fs::copy_file(file, backup.path + "progress.sqlite");
     const std::map<std::string, std::string> backedUp = Store(backup.path + "progress.sqlite").all();
-    if (fork() == 0) {
-        play(*new Store(file), '2');
-        _exit(0);
-    }
-    wait(nullptr);
+    // A run that is killed: its store is never closed.
+    EXPECT_FALSE(writes::endedByKill([&] {
+        auto* killed = new Store(file);
+        play(*killed, '2');
+        EXPECT_EQ(killed->saving(), Store::Saving::Kept);
+        EXPECT_EQ(killed->get("rateStar100"), std::string(100, '2'));
+    }));
     ASSERT_GT(fs::file_size(file + "-wal"), 8192u);
 
     for (const char* beside : {"-wal", "-shm"}) fs::remove(file + beside);
