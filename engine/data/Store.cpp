@@ -76,17 +76,11 @@ bool isEmptyOrMissing(const std::string& file) {
     return error ? error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory : size == 0;
 }
 
-// Where SQLite keeps the file, and so its log: it follows every link in the name.
+// Where SQLite keeps the file, and so its log: it follows every link in the name, each from the link's own folder. A
+// link that leads nowhere stays in the name: no file is there yet, and SQLite reads no log beside no file.
 std::string keptAt(const std::string& file) {
-    namespace fs = std::filesystem;
     std::error_code error;
-    fs::path where = file;
-    for (int hops = 0; hops < 40 && fs::is_symlink(where, error); ++hops) {
-        const fs::path target = fs::read_symlink(where, error);
-        if (error) break;
-        where = target.is_absolute() ? target : where.parent_path() / target;
-    }
-    const fs::path resolved = fs::weakly_canonical(where, error);
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
     return error ? file : resolved.string();
 }
 
