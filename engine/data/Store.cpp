@@ -306,10 +306,9 @@ int Store::load() {
     return SQLITE_OK;
 }
 
+// A connection is opened again only while saving fails, which has been said already.
 bool Store::openAgain() {
-    const int error = open();
-    if (error == SQLITE_OK) return !(later = false);
-    failed(turnedAway().empty() ? sqlite3_errstr(error) : turnedAway());
+    if (open() == SQLITE_OK) return !(later = false);
     close(Fold::Never);
     return false;
 }
