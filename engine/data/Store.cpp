@@ -361,7 +361,6 @@ bool Store::putDamageAside() {
     if (holdsNothing(kept)) return false;
     bool others = holds == Holds::OtherTables;  // as the last try read the file, with its log
     if (!isEmptyOrMissing(kept + "-wal") && readOnly(kReadFileAlone)) {
-        values.clear();
         if (holds == Holds::Record) return moveAside(kept, Aside::Log, "The log beside the saved game was not its own");
         others = others || holds == Holds::OtherTables;
     }
