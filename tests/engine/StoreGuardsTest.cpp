@@ -141,8 +141,8 @@ TEST(StoreGuards, ALinkInAFolderThatCannotBeWrittenSavesWhereItLeads) {
     }
 }
 
-// A file that may not be written is opened once at the launch and said to be so; one that SQLite opened for reading
-// only because its open failed for a moment is opened again, and costs nothing.
+// A file that may not be written is tried once at the launch, and said to be so; one that SQLite opened for reading
+// only because its open failed for a moment is tried again, and costs nothing.
 TEST(StoreGuards, AFileOpenedForReadingOnlyIsTriedAgainOnlyIfItMayBeWritten) {
     for (const bool mayBeWritten : {false, true}) {
         SCOPED_TRACE(mayBeWritten ? "an open that fails once" : "a file that may not be written");
@@ -152,11 +152,12 @@ TEST(StoreGuards, AFileOpenedForReadingOnlyIsTriedAgainOnlyIfItMayBeWritten) {
         const auto launch = [&] {
             Device device;
             if (!mayBeWritten) fs::permissions(file, fs::perms::owner_read);
-            // Only the first open fails, and only when the file may be written.
+            // Counts the opens of the file, of which the first fails where the file may be written.
             writes::failSystemCalls(writes::SystemCall::Open, "/save", 1, mayBeWritten ? 1 : 0, EIO);
             {
                 Store store(file);
-                EXPECT_LE(writes::systemCallsSince(), mayBeWritten ? 5 : 4);
+                // A try opens the file twice, for writing and then for reading only; five would open it ten times.
+                EXPECT_LE(writes::systemCallsSince(), 4);
                 writes::stopFailingSystemCalls();
                 EXPECT_EQ(store.get("levelCompleted"), "555");
                 EXPECT_EQ(store.saving(), mayBeWritten ? Store::Saving::Kept : Store::Saving::Off);
