@@ -84,17 +84,11 @@ bool isEmptyOrMissing(const std::string& file) {
     return error ? error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory : size == 0;
 }
 
-// Where SQLite keeps the file, and so its log: it follows every link in the name.
+// Where SQLite keeps the file, and so its log: it follows every link in the name, each from the link's own folder. A
+// link that leads nowhere stays in the name: no file is there yet, and SQLite reads no log beside no file.
 std::string keptAt(const std::string& file) {
-    namespace fs = std::filesystem;
     std::error_code error;
-    fs::path where = file;
-    for (int hops = 0; hops < 40 && fs::is_symlink(where, error); ++hops) {
-        const fs::path target = fs::read_symlink(where, error);
-        if (error) break;
-        where = target.is_absolute() ? target : where.parent_path() / target;
-    }
-    const fs::path resolved = fs::weakly_canonical(where, error);
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
     return error ? file : resolved.string();
 }
 
@@ -282,7 +276,7 @@ int openOnlyFiles(const char* name, int flags, int mode) {
     struct stat status {};
     const bool known = fstat(descriptor, &status) == 0;
     const std::string_view file = name;
-    const bool companion = file.ends_with("-journal") || file.ends_with("-wal") || file.ends_with("-shm");
+    const bool companion = file.ends_with("-journal") || file.ends_with("-wal");
     const bool regular = known && S_ISREG(status.st_mode);
     const bool taken = (regular && !(companion && status.st_nlink > 1)) || (known && S_ISDIR(status.st_mode)) ||
                        (known && S_ISCHR(status.st_mode) && file == "/dev/urandom");
@@ -438,8 +432,8 @@ int Store::open() {
     }
     sqlite3_busy_timeout(database, kLockWaitMilliseconds);
     sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
-    if (const int error = load()) return error;
     if (const int error = readMarks()) return error;
+    if (const int error = load()) return error;
     // If the file cannot be set up now, the first write tries again.
     tables = sqlite3_exec(database, kSetUp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     return SQLITE_OK;
@@ -449,7 +443,6 @@ int Store::open() {
 // another program's, which SQLite would play into the file at its first read. A log that was not written beside this
 // file, though it may be a log of the game's, is never played over it.
 int Store::checkBeside() {
-    holds = Holds::Unknown;
     const std::string kept = keptAt(path);
     std::string header;
     const int read = readHeader(kept, header);
@@ -478,9 +471,8 @@ int Store::readMarks() {
     return SQLITE_OK;
 }
 
-// What the file holds comes in under the values that are already known, and only once all of it has been read.
+// What the file holds comes in under the values that are already known.
 int Store::load() {
-    holds = Holds::Unknown;
     if (const int error = checkIntegrity(database)) return error;
     // A new file has no table yet; one with tables but not ours, in name and shape, is another program's. A table that
     // the player added beside ours changes nothing.
@@ -496,18 +488,14 @@ int Store::load() {
     if (holds == Holds::NoTable) return SQLITE_OK;
     const Statement rows = prepare(database, "SELECT key, value FROM settings");
     if (!rows) return sqlite3_errcode(database);
-    std::map<std::string, std::string> found;
     int result = SQLITE_OK;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) found.try_emplace(textAt(rows, 0), textAt(rows, 1));
-    if (result != SQLITE_DONE) return result;
-    values.merge(found);
-    return SQLITE_OK;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values.try_emplace(textAt(rows, 0), textAt(rows, 1));
+    return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
+// A connection is opened again only while saving fails, which has been said already.
 bool Store::openAgain() {
-    const int error = open();
-    if (error == SQLITE_OK) return !(later = false);
-    failed(turnedAway().empty() ? sqlite3_errstr(error) : turnedAway());
+    if (open() == SQLITE_OK) return !(later = false);
     close(Fold::Never);
     return false;
 }
@@ -533,14 +521,14 @@ void Store::cannotOpen(int error) {
     logWarning("Progress will not be saved in %s: %s", path.c_str(), why.c_str());
 }
 
-// A log that holds values is read with the file unless another program holds them, which may be writing it. Else the
-// file is read as it stands: the whole record when no log lies beside it, else one that may be older than the log's,
-// which play may show but must never write over the log's.
+// A log that holds values is read with the file unless another program holds them, which may be writing it, or it is
+// not the file's own. Else the file is read as it stands: the whole record when no log lies beside it, else one that
+// may be older than the log's, which play may show but must never write over the log's.
 Store::Read Store::readWithoutWriting(int launchError) {
     const bool logHoldsValues = !isEmptyOrMissing(keptAt(path) + "-wal");
-    if (logHoldsValues && launchError != SQLITE_BUSY && readOnly(kReadWithLog)) return Read::Whole;
+    if (logHoldsValues && launchError != SQLITE_BUSY && checkBeside() == SQLITE_OK && readOnly(kReadWithLog))
+        return Read::Whole;
     if (readOnly(kReadFileAlone)) return logHoldsValues ? Read::FileAlone : Read::Whole;
-    values.clear();
     return Read::Nothing;
 }
 
@@ -568,9 +556,7 @@ bool Store::putDamageAside() {
     if (holdsNothing(kept)) return false;
     bool others = holds == Holds::OtherTables;  // as the last try read the file, with its log
     if (!isEmptyOrMissing(kept + "-wal")) {
-        const bool read = readOnly(kReadFileAlone);
-        values.clear();
-        if (read && holds == Holds::Record)
+        if (readOnly(kReadFileAlone) && holds == Holds::Record)
             return moveAside(kept, Aside::Log, "The log beside the saved game was not its own");
         others = others || holds == Holds::OtherTables;
     }

@@ -73,7 +73,8 @@ private:
     bool later = false;    // no connection is open, and the file is opened again at the next write
     bool failing = false;  // the last write failed
     enum class Holds { Unknown, NoTable, Record, OtherTables };
-    Holds holds = Holds::Unknown;  // what the last file that was read holds
+    // What the last read that came to the file's tables found there, or its journal showed.
+    Holds holds = Holds::Unknown;
     Unsaved unsaved = Unsaved::Folder;
     int changesOpen = 0;
     // The record's identity and the count of its changes, as the file's header holds them with its log; they go with

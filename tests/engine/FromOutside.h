@@ -1,6 +1,8 @@
 #pragma once
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -42,6 +44,21 @@ inline bool refuseValues(const std::string& file, const std::string& when) {
     const bool made = sqlite3_exec(other, trigger.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(other);
     return made;
+}
+
+// Another program's database, killed while its newest rows were in its log.
+inline void leaveAnotherDatabase(const std::string& file) {
+    const pid_t child = fork();
+    if (child == 0) {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        sqlite3_exec(other,
+                     "PRAGMA journal_mode = WAL; CREATE TABLE photos (name TEXT, taken INTEGER);"
+                     "INSERT INTO photos VALUES ('beach', 1)",
+                     nullptr, nullptr, nullptr);
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
 }
 
 // Another program's connection that holds the file's write lock until release(): others may still read it.

@@ -322,3 +322,30 @@ TEST(StoreOthers, AnotherProgramsDatabaseIsNeverWrittenInto) {
                     ElementsAre(AllOf(HasSubstr("another program's database"), HasSubstr(file + ".damaged;"))));
     }
 }
+
+// Nor is a log played that is not the file's own where nothing can be moved aside, in a folder that cannot be written:
+// the file is played as it stands, and left with the log as they are.
+TEST(StoreOthers, ALogNotItsOwnIsNotPlayedWhereItCannotBeMovedAside) {
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save", other = folder.path + "other";
+    play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
+    play(other, {{"gold", "10"}, {"levelCompleted", "1"}});
+    play(other, {{"bestScore", "5"}, {"gold", "15"}, {"levelCompleted", "2"}}, true);
+    fs::copy_file(other + "-wal", file + "-wal");
+    const std::string bytes = readWholeFile(file).value(), log = readWholeFile(file + "-wal").value();
+    asOrdinaryUser(folder.path, [&] {
+        fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
+        Device device;
+        {
+            Store store(file);
+            EXPECT_EQ(playedBy(store), "gold=777 levelCompleted=30");
+            EXPECT_EQ(store.saving(), Store::Saving::Off);
+            EXPECT_EQ(store.unsavedBecause(), Store::Unsaved::Folder);
+            store.set("gold", "778");
+        }
+        EXPECT_EQ(readWholeFile(file), bytes);
+        EXPECT_EQ(readWholeFile(file + "-wal"), log);
+        EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("will not be saved in " + file)));
+        fs::permissions(folder.path, fs::perms::owner_all);
+    });
+}

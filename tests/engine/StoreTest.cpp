@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include <sqlite3.h>
 
@@ -199,7 +201,8 @@ TEST(Store, WhatCouldNotBeWrittenGoesWithTheNextValueAndSavingSaysWhyOnce) {
 }
 
 // While the store holds its file no other program can lock it; but a connection that a failure closed is opened again
-// only at the next write, and another program may take the file in between. Its lock is waited out.
+// only at the next write, and another program may take the file in between. A lock that is released while the store
+// waits costs nothing, and one that is held longer is waited out by the values.
 TEST(Store, ValuesWaitOutALockThatIsHeldLongerThanTheStoreWaits) {
     Device device;
     CountedStore counted;
@@ -214,8 +217,20 @@ TEST(Store, ValuesWaitOutALockThatIsHeldLongerThanTheStoreWaits) {
     EXPECT_THAT(startsOfValues(file), ElementsAre("1", "", "", ""));
     store.set("life", "free");
     EXPECT_THAT(startsOfValues(file), ElementsAre("locked", "free", "locked", "locked"));
+
+    counted.failWriting("life", "failed");
+    WriteLock briefly(file);
+    std::thread releasing([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        briefly.release();
+    });
+    store.set("gold", "waited");
+    releasing.join();
+    EXPECT_THAT(startsOfValues(file), ElementsAre("waited", "failed", "locked", "locked"));
+    EXPECT_EQ(store.saving(), Store::Saving::Kept);
     EXPECT_THAT(device.warnings,
-                ElementsAre(HasSubstr("cannot be saved in " + file + ": disk I/O error"), HasSubstr("saved again")));
+                ElementsAre(HasSubstr("cannot be saved in " + file + ": disk I/O error"), HasSubstr("saved again"),
+                            HasSubstr("disk I/O error"), HasSubstr("saved again")));
 }
 
 // A phone's backup takes the file alone. Its log is small, and folded into it when the game goes to the background.
@@ -258,11 +273,13 @@ TEST(Store, ABackupPutBackAsTheReadmeSaysIsTheRecord) {
     }
     fs::copy_file(file, backup.path + "progress.sqlite");
     const std::map<std::string, std::string> backedUp = Store(backup.path + "progress.sqlite").all();
-    if (fork() == 0) {
-        play(*new Store(file), '2');
-        _exit(0);
-    }
-    wait(nullptr);
+    // A run that is killed: its store is never closed.
+    EXPECT_FALSE(writes::endedByKill([&] {
+        auto* killed = new Store(file);
+        play(*killed, '2');
+        EXPECT_EQ(killed->saving(), Store::Saving::Kept);
+        EXPECT_EQ(killed->get("rateStar100"), std::string(100, '2'));
+    }));
     ASSERT_GT(fs::file_size(file + "-wal"), 8192u);
 
     for (const char* beside : {"-wal", "-shm"}) fs::remove(file + beside);

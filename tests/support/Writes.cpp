@@ -215,7 +215,36 @@ void replaceSystemCall(sqlite3_vfs* vfs, const char* name, Function*& real, Func
     vfs->xSetSystemCall(vfs, name, reinterpret_cast<sqlite3_syscall_ptr>(replacement));
 }
 
+int (*realOpenFolder)(const char*, int*) = nullptr;
+ssize_t (*realReadOn)(int, void*, size_t) = nullptr;
+int64_t foldersOpenedSoFar = 0, seedBytesSoFar = 0;
+
+int openFolder(const char* file, int* descriptor) {
+    const int result = realOpenFolder(file, descriptor);
+    if (result == SQLITE_OK) ++foldersOpenedSoFar;
+    return result;
+}
+
+// SQLite reads its files at an offset; it reads on from where it stands only its random seed.
+ssize_t readOn(int descriptor, void* data, size_t amount) {
+    const ssize_t got = realReadOn(descriptor, data, amount);
+    if (got > 0 && nameOf(descriptor) == "/dev/urandom") seedBytesSoFar += got;
+    return got;
+}
+
 }  // namespace
+
+void watchFoldersAndSeed() {
+    if (!realOpenFolder) {
+        sqlite3_vfs* system = sqlite3_vfs_find("unix");
+        replaceSystemCall(system, "openDirectory", realOpenFolder, openFolder);
+        replaceSystemCall(system, "read", realReadOn, readOn);
+    }
+    foldersOpenedSoFar = seedBytesSoFar = 0;
+}
+
+int64_t foldersOpened() { return foldersOpenedSoFar; }
+int64_t seedBytesRead() { return seedBytesSoFar; }
 
 void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first, int count, int error) {
     sqlite3_vfs* system = sqlite3_vfs_find("unix");

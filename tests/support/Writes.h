@@ -42,6 +42,12 @@ int64_t systemCallsSince();
 bool systemCallFailed();
 void stopFailingSystemCalls();
 
+// What SQLite's own VFS takes from the system beside its files, from this call on: the folders that it opened, to sync
+// them once it has made a file in them, and the bytes of its random seed that it read.
+void watchFoldersAndSeed();
+int64_t foldersOpened();
+int64_t seedBytesRead();
+
 // The warnings, less those with which the store tells of a fault that was made to come here.
 std::vector<std::string> besideFaults(const std::vector<std::string>& warnings);
 
