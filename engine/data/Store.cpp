@@ -409,14 +409,17 @@ void Store::failed(const std::string& why) {
 }
 
 // A fault of the moment, such as a read that failed or a lock, is tried again on a new connection, and only a file that
-// every connection finds damaged is taken for damaged.
+// so many connections find damaged is taken for damaged; faults and damage each have their tries.
 int Store::openAtLaunch() {
-    for (int tries = 1, damaged = 0;; ++tries) {
+    for (int faults = 0, damaged = 0;;) {
         const int error = open();
         if (error == SQLITE_OK) return error;
         close(Fold::Never);
-        if (meansDamage(error) && ++damaged == kReadTries) return putDamageAside() ? open() : error;
-        if (tries == kReadTries || (error == SQLITE_READONLY && !mayBeWritten(keptAt(path)))) return error;
+        if (meansDamage(error)) {
+            if (++damaged == kReadTries) return putDamageAside() ? open() : error;
+        } else if (++faults == kReadTries || (error == SQLITE_READONLY && !mayBeWritten(keptAt(path)))) {
+            return error;
+        }
     }
 }
 
@@ -526,18 +529,20 @@ void Store::cannotOpen(int error) {
 // may be older than the log's, which play may show but must never write over the log's.
 Store::Read Store::readWithoutWriting(int launchError) {
     const bool logHoldsValues = !isEmptyOrMissing(keptAt(path) + "-wal");
-    if (logHoldsValues && launchError != SQLITE_BUSY && checkBeside() == SQLITE_OK && readOnly(kReadWithLog))
+    if (logHoldsValues && launchError != SQLITE_BUSY && checkBeside() == SQLITE_OK &&
+        readOnly(kReadWithLog) == SQLITE_OK)
         return Read::Whole;
-    if (readOnly(kReadFileAlone)) return logHoldsValues ? Read::FileAlone : Read::Whole;
+    if (readOnly(kReadFileAlone) == SQLITE_OK) return logHoldsValues ? Read::FileAlone : Read::Whole;
     return Read::Nothing;
 }
 
-bool Store::readOnly(const char* how) {
+int Store::readOnly(const char* how) {
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    bool read = sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr) == SQLITE_OK;
-    read = read && sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr) == SQLITE_OK && load() == SQLITE_OK;
+    int error = sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr);
+    if (error == SQLITE_OK) error = sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
+    if (error == SQLITE_OK) error = load();
     close(Fold::Never);
-    return read;
+    return error;
 }
 
 // A connection that met a failure may hold a wrong view of the log: folding it into the file, or deleting it, could
@@ -556,7 +561,14 @@ bool Store::putDamageAside() {
     if (holdsNothing(kept)) return false;
     bool others = holds == Holds::OtherTables;  // as the last try read the file, with its log
     if (!isEmptyOrMissing(kept + "-wal")) {
-        if (readOnly(kReadFileAlone) && holds == Holds::Record)
+        // The file alone is read as the launch read it: damaged only if every try finds it so, and a fault that
+        // lasts moves nothing.
+        int read = SQLITE_OK;
+        bool damaged = true;
+        for (int tries = 1; tries <= kReadTries && (read = readOnly(kReadFileAlone)) != SQLITE_OK; ++tries)
+            damaged = damaged && meansDamage(read);
+        if (read != SQLITE_OK && !damaged) return false;
+        if (read == SQLITE_OK && holds == Holds::Record)
             return moveAside(kept, Aside::Log, "The log beside the saved game was not its own");
         others = others || holds == Holds::OtherTables;
     }

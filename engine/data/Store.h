@@ -58,7 +58,7 @@ private:
     bool openAgain();
     void cannotOpen(int error);
     Read readWithoutWriting(int launchError);
-    bool readOnly(const char* how);  // as the URI's query says
+    int readOnly(const char* how);  // as the URI's query says
     void close(Fold fold);
     bool putDamageAside();
     bool moveAside(const std::string& kept, Aside what, const char* why);
