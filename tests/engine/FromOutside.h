@@ -1,10 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/data/Store.h"
@@ -95,3 +98,23 @@ struct CountedStore {
     const bool countingFirst = (writes::count(), true);
     engine::Store store{file};
 };
+
+// A read that fails once, or three times in a row, with an I/O error or by reading nothing, at each read in turn of the
+// files whose names end in `fileEnd`, from the first until a launch meets no more. `launch` makes its files, arms the
+// fault with the function that it is given, launches, and returns whether the fault came, as writes::systemCallFailed()
+// says before the fault is stopped.
+inline void eachReadFailingInTurn(const std::string& fileEnd,
+                                  const std::function<bool(const std::function<void()>& fail)>& launch) {
+    for (const int error : {EIO, 0}) {
+        for (const int inARow : {1, 3}) {
+            int64_t first = 1;
+            for (bool came = true; came; ++first) {
+                SCOPED_TRACE(testing::Message() << "error " << error << ", " << inARow << " from read " << first);
+                came =
+                    launch([&] { writes::failSystemCalls(writes::SystemCall::Read, fileEnd, first, inARow, error); });
+                writes::stopFailingSystemCalls();
+            }
+            EXPECT_GT(first, 4) << "a launch reads the record more than thrice";
+        }
+    }
+}

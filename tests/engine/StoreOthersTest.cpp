@@ -353,29 +353,24 @@ TEST(StoreOthers, ALogNotItsOwnIsNotPlayedWhereItCannotBeMovedAside) {
 // A read that fails while the file alone is read to set a log not its own aside costs nothing either: the record is
 // never moved aside for it, whichever read fails, once or a few times in a row.
 TEST(StoreOthers, AReadThatFailsBesideALogNotItsOwnNeverMovesTheRecordAside) {
-    for (const int error : {EIO, 0}) {
-        for (const int inARow : {1, 3}) {
-            int64_t first = 1;
-            for (bool came = true; came; ++first) {
-                SCOPED_TRACE(testing::Message() << "error " << error << ", " << inARow << " from read " << first);
-                Device device;
-                const TemporaryFolder folder;
-                const std::string file = folder.path + "save", other = folder.path + "other";
-                play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
-                play(other, {{"gold", "15"}}, true);
-                fs::copy_file(other + "-wal", file + "-wal");
-                writes::failSystemCalls(writes::SystemCall::Read, "/save", first, inARow, error);
-                {
-                    Store store(file);
-                    came = writes::systemCallFailed();
-                    writes::stopFailingSystemCalls();
-                    EXPECT_EQ(store.movedAsideTo(), "");
-                    EXPECT_EQ(playedBy(store), "gold=777 levelCompleted=30");
-                }
-                EXPECT_EQ(readWholeFile(file + ".damaged"), std::nullopt);
-                EXPECT_THAT(foundIn(file), HasSubstr("gold=777 levelCompleted=30"));
-            }
-            EXPECT_GT(first, 4);
+    eachReadFailingInTurn("/save", [](const std::function<void()>& fail) {
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save", other = folder.path + "other";
+        play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
+        play(other, {{"gold", "15"}}, true);
+        fs::copy_file(other + "-wal", file + "-wal");
+        fail();
+        bool came = false;
+        {
+            Store store(file);
+            came = writes::systemCallFailed();
+            writes::stopFailingSystemCalls();
+            EXPECT_EQ(store.movedAsideTo(), "");
+            EXPECT_EQ(playedBy(store), "gold=777 levelCompleted=30");
         }
-    }
+        EXPECT_EQ(readWholeFile(file + ".damaged"), std::nullopt);
+        EXPECT_THAT(foundIn(file), HasSubstr("gold=777 levelCompleted=30"));
+        return came;
+    });
 }

@@ -103,31 +103,26 @@ private:
 // At each read of a launch in turn, a read fails once, or three times in a row, with an I/O error or by reading
 // nothing. The record is played as it was, and what play sets is saved.
 TEST(StoreTrouble, AReadThatFailsAtALaunchCostsNothing) {
-    for (const int error : {EIO, 0}) {
-        for (const int inARow : {1, 3}) {
-            int64_t first = 1;
-            for (bool came = true; came; ++first) {
-                SCOPED_TRACE(testing::Message() << "error " << error << ", " << inARow << " from read " << first);
-                Device device;
-                const TemporaryFolder folder;
-                const std::string file = folder.path + "save";
-                saveRecord(file);
-                writes::failSystemCalls(writes::SystemCall::Read, "/save", first, inARow, error);
-                {
-                    Store store(file);
-                    came = writes::systemCallFailed();
-                    writes::stopFailingSystemCalls();
-                    EXPECT_EQ(store.get("levelCompleted"), "40");
-                    store.set("gold", "6");
-                    EXPECT_EQ(store.saving(), Store::Saving::Kept);
-                    EXPECT_EQ(store.movedAsideTo(), "");
-                }
-                EXPECT_EQ(foundIn(file), "gold=6 levelCompleted=40 music=mmmmmm");
-                EXPECT_THAT(device.warnings, IsEmpty());
-            }
-            EXPECT_GT(first, 4) << "a launch reads the record more than thrice";
+    eachReadFailingInTurn("/save", [](const std::function<void()>& fail) {
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        saveRecord(file);
+        fail();
+        bool came = false;
+        {
+            Store store(file);
+            came = writes::systemCallFailed();
+            writes::stopFailingSystemCalls();
+            EXPECT_EQ(store.get("levelCompleted"), "40");
+            store.set("gold", "6");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+            EXPECT_EQ(store.movedAsideTo(), "");
         }
-    }
+        EXPECT_EQ(foundIn(file), "gold=6 levelCompleted=40 music=mmmmmm");
+        EXPECT_THAT(device.warnings, IsEmpty());
+        return came;
+    });
 }
 
 // After a kill, at each open of the log in turn, the system call fails, once or a few times in a row. SQLite's
