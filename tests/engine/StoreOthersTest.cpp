@@ -76,6 +76,7 @@ void otherProgram(const std::string& file, const std::string& statements, bool k
 }
 
 const std::string kMusic(3000, 'm'), kOtherMusic(3000, 'M');
+constexpr int kLaunchTries = 5;  // each of which opens the record once before SQLite reads a log not its own
 
 }  // namespace
 
@@ -373,4 +374,20 @@ TEST(StoreOthers, AReadThatFailsBesideALogNotItsOwnNeverMovesTheRecordAside) {
         EXPECT_THAT(foundIn(file), HasSubstr("gold=777 levelCompleted=30"));
         return came;
     });
+    // Nor for a file that can no longer be opened at all once the launch has found the log not its own.
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save", other = folder.path + "other";
+    play(file, {{"gold", "777"}});
+    play(other, {{"gold", "15"}}, true);
+    fs::copy_file(other + "-wal", file + "-wal");
+    writes::failSystemCalls(writes::SystemCall::Open, "/save", kLaunchTries + 1, 1000, EMFILE);
+    {
+        const Store store(file);
+        EXPECT_TRUE(writes::systemCallFailed());
+        writes::stopFailingSystemCalls();
+        EXPECT_EQ(store.movedAsideTo(), "");
+    }
+    EXPECT_EQ(readWholeFile(file + ".damaged"), std::nullopt);
+    EXPECT_EQ(foundIn(file), "gold=777");
 }
