@@ -341,24 +341,30 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
         Kind kind;
         const char* levelCompleted;  // as played
         Store::Saving saving;
+        bool killed = false;  // the last launch left its newest values in the log
     };
     const Case cases[] = {
         {"", Kind::Pipe, "", Store::Saving::Off},
         {"-journal", Kind::Pipe, "40", Store::Saving::Waiting},
         {"-journal", Kind::Link, "40", Store::Saving::Waiting},
         {"-journal", Kind::SecondName, "40", Store::Saving::Waiting},
+        // The log's newest values cannot be read while the journal's place is taken, and the file's are never written
+        // over them.
+        {"-journal", Kind::Pipe, "40", Store::Saving::Off, true},
         {"-wal", Kind::Pipe, "40", Store::Saving::Off},
         {"-wal", Kind::Link, "40", Store::Saving::Off},
         {"-wal", Kind::SecondName, "40", Store::Saving::Off},
     };
     for (const Case& test : cases) {
         const char* kinds[] = {"a pipe", "a link", "a second name"};
-        const std::string row = std::string("save") + test.end + " as " + kinds[static_cast<int>(test.kind)];
+        const std::string row = std::string("save") + test.end + " as " + kinds[static_cast<int>(test.kind)] +
+                                (test.killed ? " after a kill" : "");
         SCOPED_TRACE(row);
         const TemporaryFolder folder;
         const std::string file = folder.path + "save", players = folder.path + "players", planted = file + test.end;
-        if (*test.end) saveRecord(file);
+        if (*test.end) test.killed ? leaveNewestInLog(file) : saveRecord(file);
         const std::string record = *test.end ? readWholeFile(file).value() : "";
+        const auto log = test.killed ? readWholeFile(file + "-wal") : std::nullopt;
         folder.write("players", "the player's own");
         chmod(players.c_str(), 0644);
         if (test.kind == Kind::Pipe) {
@@ -374,10 +380,23 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
                 EXPECT_EQ(store.get("levelCompleted"), test.levelCompleted);
                 store.set("gold", "6");
                 EXPECT_EQ(store.saving(), test.saving);
+                if (*test.end) {
+                    EXPECT_EQ(readWholeFile(file), record);
+                    if (test.killed) EXPECT_EQ(readWholeFile(file + "-wal"), log);
+                }
+                // What waits is saved once the place is free, as the player is told.
+                if (test.saving == Store::Saving::Waiting) {
+                    std::filesystem::remove(planted);
+                    store.set("life", "2");
+                    EXPECT_EQ(store.saving(), Store::Saving::Kept);
+                }
             }
-            EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(planted + " is"))));
-            if (*test.end) {
-                EXPECT_EQ(readWholeFile(file), record);
+            if (test.saving == Store::Saving::Waiting) {
+                EXPECT_EQ(foundIn(file), "gold=6 levelCompleted=40 life=2 music=mmmmmm");
+                EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(planted + " is")),
+                                                         HasSubstr("saved again")));
+            } else {
+                EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(planted + " is"))));
             }
             EXPECT_EQ(readWholeFile(players), "the player's own");
             struct stat status {};
