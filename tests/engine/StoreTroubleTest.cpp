@@ -382,7 +382,9 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
                 EXPECT_EQ(store.saving(), test.saving);
                 if (*test.end) {
                     EXPECT_EQ(readWholeFile(file), record);
-                    if (test.killed) EXPECT_EQ(readWholeFile(file + "-wal"), log);
+                    if (test.killed) {
+                        EXPECT_EQ(readWholeFile(file + "-wal"), log);
+                    }
                 }
                 // What waits is saved once the place is free, as the player is told.
                 if (test.saving == Store::Saving::Waiting) {
