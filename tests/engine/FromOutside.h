@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <stdexcept>
 #include <string>
 
 #include "engine/data/Store.h"
@@ -27,14 +29,18 @@ inline void copyRecord(const std::string& file, const std::string& to) {
     }
 }
 
-// What another launch finds in the file, as a text such as "gold=3 life=2", each value cut to its first six letters.
+// What a store plays, as a text such as "gold=3 life=2", each value cut to its first six letters.
+inline std::string playedBy(const engine::Store& store) {
+    std::string played;
+    for (const auto& [key, value] : store.all()) played += (played.empty() ? "" : " ") + key + "=" + value.substr(0, 6);
+    return played;
+}
+
+// What another launch finds in the file, as playedBy() gives it.
 inline std::string foundIn(const std::string& file) {
     const TemporaryFolder copy;
     copyRecord(file, copy.path + "record");
-    const engine::Store store(copy.path + "record");
-    std::string found;
-    for (const auto& [key, value] : store.all()) found += (found.empty() ? "" : " ") + key + "=" + value.substr(0, 6);
-    return found;
+    return playedBy(engine::Store(copy.path + "record"));
 }
 
 // Another program's trigger, with which the file refuses to take the values that match `when`, as in "NEW.key =
@@ -49,19 +55,41 @@ inline bool refuseValues(const std::string& file, const std::string& when) {
     return made;
 }
 
-// Another program's database, killed while its newest rows were in its log.
-inline void leaveAnotherDatabase(const std::string& file) {
-    const pid_t child = fork();
-    if (child == 0) {
+using Values = std::map<std::string, std::string>;
+
+// A launch that sets the values as one change and ends; or, `killed`, one that is ended with them in its log.
+inline void play(const std::string& file, const Values& change, bool killed = false) {
+    const auto launch = [&](engine::Store& store) {
+        store.begin();
+        for (const auto& [key, value] : change) store.set(key, value);
+        store.end();
+    };
+    if (!killed) {
+        engine::Store store(file);
+        return launch(store);
+    }
+    EXPECT_FALSE(writes::endedByKill([&] { launch(*new engine::Store(file)); }));
+}
+
+// Statements that another program runs on the file and then closes it; or, `killed`, that end with the program.
+inline void otherProgram(const std::string& file, const std::string& statements, bool killed = false) {
+    const auto run = [&] {
         sqlite3* other = nullptr;
         sqlite3_open(file.c_str(), &other);
-        sqlite3_exec(other,
-                     "PRAGMA journal_mode = WAL; CREATE TABLE photos (name TEXT, taken INTEGER);"
-                     "INSERT INTO photos VALUES ('beach', 1)",
-                     nullptr, nullptr, nullptr);
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
+        if (sqlite3_exec(other, statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(other));
+        if (!killed) sqlite3_close(other);
+    };
+    if (!killed) return run();
+    EXPECT_FALSE(writes::endedByKill(run));
+}
+
+// Another program's database, killed while its newest rows were in its log.
+inline void leaveAnotherDatabase(const std::string& file) {
+    otherProgram(file,
+                 "PRAGMA journal_mode = WAL; CREATE TABLE photos (name TEXT, taken INTEGER);"
+                 "INSERT INTO photos VALUES ('beach', 1)",
+                 true);
 }
 
 // Another program's connection that holds the file's write lock until release(): others may still read it.

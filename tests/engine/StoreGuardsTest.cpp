@@ -30,13 +30,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A game well on its way.
-void saveGame(const std::string& file) {
-    Store store(file);
-    store.begin();
-    store.set("gold", "37");
-    store.set("levelCompleted", "555");
-    store.end();
-}
+void saveGame(const std::string& file) { play(file, {{"gold", "37"}, {"levelCompleted", "555"}}); }
 
 // Another program's log, as its program left it when it was killed.
 std::string anotherProgramsLog() {
@@ -196,13 +190,9 @@ TEST(StoreGuards, WhatIsMovedAsideTakesAFreeNameAndWhatLiesBesideIt) {
         const TemporaryFolder folder;
         const std::string file = folder.path + "save";
         if (test.anotherProgramsDatabase) {
-            sqlite3* other = nullptr;
-            sqlite3_open(file.c_str(), &other);
-            sqlite3_exec(other,
+            otherProgram(file,
                          "PRAGMA journal_mode = PERSIST; CREATE TABLE photos (name TEXT);"
-                         "INSERT INTO photos VALUES ('beach')",
-                         nullptr, nullptr, nullptr);
-            sqlite3_close(other);
+                         "INSERT INTO photos VALUES ('beach')");
             ASSERT_TRUE(fs::exists(file + "-journal"));
         } else {
             folder.write("save", std::string(8192, 'x'));

@@ -4,12 +4,10 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 
 #include "engine/data/Files.h"
 #include "engine/data/Store.h"
@@ -27,53 +25,6 @@ using testing::IsEmpty;
 namespace {
 
 namespace fs = std::filesystem;
-
-using Values = std::map<std::string, std::string>;
-
-// A launch that sets the values as one change and ends, or that is killed with them in its log.
-void play(const std::string& file, const Values& change, bool killed = false) {
-    const auto run = [&] {
-        auto store = std::make_unique<Store>(file);
-        store->begin();
-        for (const auto& [key, value] : change) store->set(key, value);
-        store->end();
-        if (killed) store.release();
-    };
-    if (!killed) return run();
-    const pid_t child = fork();
-    if (child == 0) {
-        run();
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error("the killed launch failed");
-}
-
-// As foundIn() gives it.
-std::string playedBy(const Store& store) {
-    std::string played;
-    for (const auto& [key, value] : store.all()) played += (played.empty() ? "" : " ") + key + "=" + value.substr(0, 6);
-    return played;
-}
-
-// Statements run on a connection of another program's, which a kill may end before it closes.
-void otherProgram(const std::string& file, const std::string& statements, bool killed = false) {
-    const auto run = [&] {
-        sqlite3* other = nullptr;
-        sqlite3_open(file.c_str(), &other);
-        if (sqlite3_exec(other, statements.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw std::runtime_error(sqlite3_errmsg(other));
-        if (!killed) sqlite3_close(other);
-    };
-    if (!killed) return run();
-    const pid_t child = fork();
-    if (child == 0) {
-        run();
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
-}
 
 const std::string kMusic(3000, 'm'), kOtherMusic(3000, 'M');
 constexpr int kLaunchTries = 5;  // each of which opens the record once before SQLite reads a log not its own
@@ -227,33 +178,6 @@ TEST(StoreOthers, ARecordThatAnotherGameHoldsIsNeverWrittenByASecond) {
                 ElementsAre("Progress will not be saved in " + second.path + "progress.sqlite: database is locked"));
 }
 
-// A killed game run by another user left a log that this one may read but not write, in a folder that it may write:
-// the log's values are played, and the launch says at once that nothing will be saved in this run, and why.
-TEST(StoreOthers, ALogThatMayNotBeWrittenIsPlayedAndTheLaunchSaysThatNothingIsSaved) {
-    const TemporaryFolder folder;
-    const std::string file = folder.path + "save";
-    play(file, {{"gold", "5"}, {"levelCompleted", "40"}});
-    play(file, {{"gold", "99"}, {"levelCompleted", "41"}}, true);
-    const std::string bytes = readWholeFile(file).value(), log = readWholeFile(file + "-wal").value();
-    asOrdinaryUser(folder.path, [&] {
-        fs::permissions(file + "-wal", fs::perms::owner_read);
-        Device device;
-        {
-            Store store(file);
-            EXPECT_EQ(playedBy(store), "gold=99 levelCompleted=41");
-            EXPECT_EQ(store.saving(), Store::Saving::Off);
-            EXPECT_EQ(store.unsavedBecause(), Store::Unsaved::File);
-            store.set("gold", "100");
-            store.keep();
-            EXPECT_EQ(store.saving(), Store::Saving::Off);
-        }
-        EXPECT_EQ(readWholeFile(file), bytes);
-        EXPECT_EQ(readWholeFile(file + "-wal"), log);
-        EXPECT_THAT(device.warnings,
-                    ElementsAre("Progress will not be saved in " + file + ": " + file + "-wal may not be written"));
-    });
-}
-
 // Another program's database is never written into, though SQLite would play its rollback journal into it at the first
 // read, though it has a table of the record's name, or though a log of the game's lies beside it. It is moved aside
 // whole, as it was found. A table that the player added to the record leaves it the game's.
@@ -324,31 +248,65 @@ TEST(StoreOthers, AnotherProgramsDatabaseIsNeverWrittenInto) {
     }
 }
 
-// Nor is a log played that is not the file's own where nothing can be moved aside, in a folder that cannot be written:
-// the file is played as it stands, and left with the log as they are.
-TEST(StoreOthers, ALogNotItsOwnIsNotPlayedWhereItCannotBeMovedAside) {
-    const TemporaryFolder folder;
-    const std::string file = folder.path + "save", other = folder.path + "other";
-    play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
-    play(other, {{"gold", "10"}, {"levelCompleted", "1"}});
-    play(other, {{"bestScore", "5"}, {"gold", "15"}, {"levelCompleted", "2"}}, true);
-    fs::copy_file(other + "-wal", file + "-wal");
-    const std::string bytes = readWholeFile(file).value(), log = readWholeFile(file + "-wal").value();
-    asOrdinaryUser(folder.path, [&] {
-        fs::permissions(folder.path, fs::perms::owner_read | fs::perms::owner_exec);
-        Device device;
-        {
-            Store store(file);
-            EXPECT_EQ(playedBy(store), "gold=777 levelCompleted=30");
-            EXPECT_EQ(store.saving(), Store::Saving::Off);
-            EXPECT_EQ(store.unsavedBecause(), Store::Unsaved::Folder);
-            store.set("gold", "778");
-        }
-        EXPECT_EQ(readWholeFile(file), bytes);
-        EXPECT_EQ(readWholeFile(file + "-wal"), log);
-        EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("will not be saved in " + file)));
-        fs::permissions(folder.path, fs::perms::owner_all);
-    });
+// What a launch may not write, and what it may not play, are left as they are, and the launch says at once that
+// nothing will be saved in this run, and why: a log that a killed game, run by another user, left for this one to read
+// but not write, in a folder that it may write, whose values are played; and a log not the file's own in a folder that
+// cannot be written, so that the log cannot be moved aside, where the file is played as it stands.
+TEST(StoreOthers, WhatALaunchMayNotWriteIsLeftAndTheLaunchSaysThatNothingIsSaved) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file)> make;
+        std::function<void(const std::string& file)> takeRights;  // run as the ordinary user
+        const char* played;
+        Store::Unsaved why;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a log that may not be written",
+         [](const std::string& file) {
+             play(file, {{"gold", "5"}, {"levelCompleted", "40"}});
+             play(file, {{"gold", "99"}, {"levelCompleted", "41"}}, true);
+         },
+         [](const std::string& file) { fs::permissions(file + "-wal", fs::perms::owner_read); },
+         "gold=99 levelCompleted=41", Store::Unsaved::File, "-wal may not be written"},
+        {"a log not its own in a folder that may not be written",
+         [](const std::string& file) {
+             const std::string other = file + "-other";
+             play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
+             play(other, {{"gold", "10"}, {"levelCompleted", "1"}});
+             play(other, {{"bestScore", "5"}, {"gold", "15"}, {"levelCompleted", "2"}}, true);
+             fs::copy_file(other + "-wal", file + "-wal");
+         },
+         [](const std::string& file) {
+             fs::permissions(fs::path(file).parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+         },
+         "gold=777 levelCompleted=30", Store::Unsaved::Folder, "database disk image is malformed"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        test.make(file);
+        const std::string bytes = readWholeFile(file).value(), log = readWholeFile(file + "-wal").value();
+        asOrdinaryUser(folder.path, [&] {
+            test.takeRights(file);
+            Device device;
+            {
+                Store store(file);
+                EXPECT_EQ(playedBy(store), test.played);
+                EXPECT_EQ(store.saving(), Store::Saving::Off);
+                EXPECT_EQ(store.unsavedBecause(), test.why);
+                store.set("gold", "100");
+                store.keep();
+                EXPECT_EQ(store.saving(), Store::Saving::Off);
+            }
+            EXPECT_EQ(readWholeFile(file), bytes);
+            EXPECT_EQ(readWholeFile(file + "-wal"), log);
+            EXPECT_THAT(device.warnings,
+                        ElementsAre(AllOf(HasSubstr("will not be saved in " + file + ": "), HasSubstr(test.said))));
+            fs::permissions(folder.path, fs::perms::owner_all);
+        });
+    }
 }
 
 // A read that fails while the file alone is read to set a log not its own aside costs nothing either: the record is

@@ -32,27 +32,13 @@ namespace {
 
 // A record of two pages, the size of the game's.
 void saveRecord(const std::string& file) {
-    Store store(file);
-    store.begin();
-    store.set("gold", "5");
-    store.set("levelCompleted", "40");
-    store.set("music", std::string(3000, 'm'));
-    store.end();
+    play(file, {{"gold", "5"}, {"levelCompleted", "40"}, {"music", std::string(3000, 'm')}});
 }
 
 // As a kill in play leaves the record: the file holds older values, and its log the newest.
 void leaveNewestInLog(const std::string& file) {
     saveRecord(file);
-    const pid_t child = fork();
-    if (child == 0) {
-        auto* killed = new Store(file);
-        killed->begin();
-        killed->set("gold", "99");
-        killed->set("levelCompleted", "41");
-        killed->end();
-        _exit(0);
-    }
-    waitpid(child, nullptr, 0);
+    play(file, {{"gold", "99"}, {"levelCompleted", "41"}}, true);
 }
 
 // Another program that holds the record locked, so that it can be read only as the file stands without its log, for
@@ -422,11 +408,7 @@ TEST(StoreTrouble, WhatIsNotTheRecordIsMovedAsideAsItWasFound) {
     const Case cases[] = {
         {"another program's database",
          [](const std::string& file, const TemporaryFolder&) {
-             sqlite3* other = nullptr;
-             sqlite3_open(file.c_str(), &other);
-             sqlite3_exec(other, "CREATE TABLE photos (name TEXT); INSERT INTO photos VALUES ('beach')", nullptr,
-                          nullptr, nullptr);
-             sqlite3_close(other);
+             otherProgram(file, "CREATE TABLE photos (name TEXT); INSERT INTO photos VALUES ('beach')");
          },
          true, ""},
         {"another program's database",
