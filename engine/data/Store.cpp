@@ -151,6 +151,30 @@ std::optional<std::string> companionBytes(const std::string& file) {
     return bytes;
 }
 
+// The running sums that vouch for a log's header and for each of its frames in turn, over words of the byte order that
+// the log's magic names.
+class LogSums {
+public:
+    explicit LogSums(bool bigWords) : bigWords(bigWords) {}
+    void add(const unsigned char* at, size_t size) {
+        for (size_t word = 0; word < size; word += 8) {
+            first += wordAt(at + word) + second;
+            second += wordAt(at + word + 4) + first;
+        }
+    }
+    bool agreeWith(const unsigned char* stored) const {
+        return first == bigEndian(stored) && second == bigEndian(stored + 4);
+    }
+
+private:
+    uint32_t wordAt(const unsigned char* at) const {
+        return bigWords ? bigEndian(at) : __builtin_bswap32(bigEndian(at));
+    }
+
+    bool bigWords;
+    uint32_t first = 0, second = 0;
+};
+
 // The marks that a log's committed pages of the header carry, from its first change to its last, as SQLite reads the
 // log: from its header to the first frame whose sums or salts do not follow.
 struct LogMarks {
@@ -166,26 +190,16 @@ LogMarks marksOfLog(const std::string& log) {
     if (log.size() < kLogHeader) return marks;
     const uint32_t magic = bigEndian(bytes), pageSize = bigEndian(bytes + 8);
     if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return marks;
-    // The sums run over the log in words of the byte order that its magic names.
-    const bool bigWords = magic & 1;
-    uint32_t first = 0, second = 0;
-    const auto sum = [&](const unsigned char* at, size_t size) {
-        for (size_t word = 0; word < size; word += 8) {
-            const uint32_t one = bigWords ? bigEndian(at + word) : __builtin_bswap32(bigEndian(at + word));
-            const uint32_t two = bigWords ? bigEndian(at + word + 4) : __builtin_bswap32(bigEndian(at + word + 4));
-            first += one + second;
-            second += two + first;
-        }
-    };
-    sum(bytes, 24);
-    if (first != bigEndian(bytes + 24) || second != bigEndian(bytes + 28)) return marks;
+    LogSums sums(magic & 1);
+    sums.add(bytes, 24);
+    if (!sums.agreeWith(bytes + 24)) return marks;
     LogMarks pending;  // up to the frame read last, committed or not
     for (size_t at = kLogHeader; at + kFrameHeader + pageSize <= log.size(); at += kFrameHeader + pageSize) {
         const unsigned char* frame = bytes + at;
         if (bigEndian(frame) == 0 || std::memcmp(frame + 8, bytes + 16, 8) != 0) break;
-        sum(frame, 8);
-        sum(frame + kFrameHeader, pageSize);
-        if (first != bigEndian(frame + 16) || second != bigEndian(frame + 20)) break;
+        sums.add(frame, 8);
+        sums.add(frame + kFrameHeader, pageSize);
+        if (!sums.agreeWith(frame + 16)) break;
         if (bigEndian(frame) == 1) {
             const Mark mark = markIn(frame + kFrameHeader);
             if (!pending.header) pending.first = mark;
@@ -429,8 +443,8 @@ int Store::open() {
     if (const int error = sqlite3_open(path.c_str(), &database)) return error;
     // SQLite opens a file that it may not write for reading only, and a log too.
     if (sqlite3_db_readonly(database, "main") == 1) return SQLITE_READONLY;
-    if (!logMayBeWritten(keptAt(path))) {
-        turnedAway() = format("%s-wal may not be written", keptAt(path).c_str());
+    if (const std::string kept = keptAt(path); !logMayBeWritten(kept)) {
+        turnedAway() = format("%s-wal may not be written", kept.c_str());
         return SQLITE_READONLY;
     }
     sqlite3_busy_timeout(database, kLockWaitMilliseconds);

@@ -11,8 +11,9 @@ namespace engine {
 // Texts by key, in one SQLite file that the store holds alone while it runs. A value is on disk when set() returns, or,
 // within a change, when the change ends. Trouble with the file is logged and the store carries on: a fault that may
 // pass is tried again, a file that every try at the start finds damaged, or that is another program's database, is
-// moved aside, values that could not be written wait to go with the next ones, a file that can be read but not written
-// is read and left as it is, and nothing but a regular file is opened.
+// moved aside, and so is a log that was not written beside the file; values that could not be written wait to go with
+// the next ones, a file that can be read but not written, or that another program still holds once the start has
+// waited, is read and left as it is, and nothing but a regular file is opened.
 class Store {
 public:
     Store();                                  // in the platform's data folder
