@@ -31,6 +31,10 @@ const char* notSaving(Store::Unsaved why) {
             return "desktop_notice_not_saving_file.png";
         case Store::Unsaved::Held:
             return "desktop_notice_not_saving_held.png";
+        case Store::Unsaved::Locks:
+            return "desktop_notice_not_saving_locks.png";
+        case Store::Unsaved::Appeared:
+            return "desktop_notice_not_saving_appeared.png";
         case Store::Unsaved::Folder:
             break;
     }
@@ -119,11 +123,13 @@ void StandInHost::tellOfProgress() {
         toldOfDamage = true;
         notify("desktop_notice_damaged.png");
     }
-    if (!toldOfSaving && record.saving() != Store::Saving::Kept) {
-        toldOfSaving = true;
-        // Off stays so for the run, while what waits may yet be written by itself.
-        notify(record.saving() == Store::Saving::Off ? notSaving(record.unsavedBecause())
-                                                     : "desktop_notice_saving_later.png");
+    // Off stays so for the run, and may come after values have waited; what waits may yet be written by itself.
+    if (!toldOfOff && record.saving() == Store::Saving::Off) {
+        toldOfOff = toldOfWaiting = true;
+        notify(notSaving(record.unsavedBecause()));
+    } else if (!toldOfWaiting && record.saving() == Store::Saving::Waiting) {
+        toldOfWaiting = true;
+        notify("desktop_notice_saving_later.png");
     }
 }
 

@@ -39,6 +39,6 @@ private:
 
     engine::Handle<Overlay> shown;
     float secondsShown = 0;
-    bool videoToAnnounce = false, toldOfDamage = false, toldOfSaving = false;
+    bool videoToAnnounce = false, toldOfDamage = false, toldOfWaiting = false, toldOfOff = false;
     std::deque<std::string> noticesWaiting;
 };

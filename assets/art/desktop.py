@@ -52,6 +52,10 @@ for _name, _width, _height, _drawing in (
         ("notice_not_saving_file", 510, 116, _notice("close", "Progress won't be saved", "Its file cannot be written.")),
         ("notice_not_saving_held", 510, 116,
          _notice("close", "Progress won't be saved", "Another program is using it.")),
+        ("notice_not_saving_locks", 510, 116,
+         _notice("close", "Progress won't be saved", "Its file cannot be locked here.")),
+        ("notice_not_saving_appeared", 510, 116,
+         _notice("close", "Progress won't be saved", "A save appeared: restart to play it.")),
         ("notice_saving_later", 510, 116,
          _notice("retry", "Progress not saved yet", "The game tries again as you play.")),
         ("notice_running", 510, 116, _notice("play", "Vossary is already open", "Play on in its other window."))):

@@ -1,25 +1,27 @@
 #include "engine/data/Store.h"
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
-#include <cstring>
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "engine/base/Lifetime.h"
+#include "engine/base/Log.h"
+#include "engine/data/StoreGuard.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
+
+using storelog::Header;
 
 constexpr int kLockWaitMilliseconds = 1000;
 // A launch tries this often to read the file before it takes a fault for lasting, so that a read that fails a few
@@ -34,10 +36,11 @@ constexpr const char* kTable = "settings (key TEXT PRIMARY KEY, value TEXT NOT N
 const std::string kSetUp =
     std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS ") + kTable;
 // The game holds its record alone: one process on a phone, and on the desktop the one that holds the folder. So the
-// connection holds the file from its first read to its end, and SQLite keeps the log's index in this process's memory
-// rather than in a file beside the record that it maps: a write to such a map that finds the disk full ends the
-// process, where a write to the log only fails. The record is a few pages, so the log is folded into the file every
-// four pages and cut back to a few: the file and its log fit in 32 KB, and the file is never far behind.
+// connection holds the file from its first read to its end (SQLite's exclusive locking mode), and SQLite keeps the
+// log's index in this process's memory rather than in a file beside the record that it maps: a write to such a map
+// that finds the disk full ends the process, where a write to the log only fails. The record is a few pages, so the log
+// is folded into the file (a checkpoint) every four pages and cut back to a few: the file and its log fit in 32 KB,
+// and the file is never far behind.
 constexpr const char* kHeldAlone =
     "PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_autocheckpoint = 4; PRAGMA journal_size_limit = 65536";
 // Reads a file and its log without writing either, and without an index file; no lock is taken, so this is only for a
@@ -65,12 +68,6 @@ int checkIntegrity(sqlite3* database) {
     return textAt(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-// A log beside the file that was not written beside it, which is never played.
-constexpr int kNotItsLog = SQLITE_CORRUPT;
-
-// SQLITE_ERROR is a database, but not ours.
-bool meansDamage(int error) { return error == SQLITE_CORRUPT || error == SQLITE_NOTADB || error == SQLITE_ERROR; }
-
 // Failures that a connection does not get past once it has met them: it may have opened the log for reading only, or
 // hold a file that can no longer be written as it was opened. A new connection starts from what the disk holds.
 bool leavesConnectionUnfit(int error) {
@@ -94,144 +91,8 @@ std::string keptAt(const std::string& file) {
 
 uint32_t newIdentity() {
     uint32_t identity = 0;
-    while (identity == 0) {
-        sqlite3_randomness(sizeof identity, &identity);
-        identity &= 0x7fffffff;
-    }
+    while (identity == 0) sqlite3_randomness(sizeof identity, &identity);
     return identity;
-}
-
-uint32_t bigEndian(const unsigned char* at) {
-    return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | uint32_t{at[3]};
-}
-
-// The identity of a record and the count of its changes, as a header of its file holds them.
-struct Mark {
-    uint32_t identity = 0, changes = 0;
-};
-
-Mark markIn(const unsigned char* header) { return {bigEndian(header + 68), bigEndian(header + 60)}; }
-
-constexpr size_t kHeaderSize = 100;
-
-// The header of a file, read through SQLite's own file layer, which keeps the locks that a connection of this process
-// may hold on it. SQLITE_IOERR_SHORT_READ for a file too short to have one, SQLITE_CANTOPEN for no file that may be
-// opened, and any other error for a read that failed.
-int readHeader(const std::string& file, std::string& header) {
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    std::vector<std::max_align_t> space(system->szOsFile / sizeof(std::max_align_t) + 1);
-    auto* handle = reinterpret_cast<sqlite3_file*>(space.data());
-    const char* name = sqlite3_create_filename(file.c_str(), "", "", 0, nullptr);
-    header.assign(kHeaderSize, '\0');
-    int flags = 0;
-    int result = system->xOpen(system, name, handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_DB, &flags);
-    if (result == SQLITE_OK) result = handle->pMethods->xRead(handle, header.data(), kHeaderSize, 0);
-    if (handle->pMethods) handle->pMethods->xClose(handle);
-    sqlite3_free_filename(name);
-    return (result & 0xff) == SQLITE_CANTOPEN ? SQLITE_CANTOPEN : result;
-}
-
-bool isSqliteHeader(const std::string& header) { return header.starts_with(std::string_view("SQLite format 3", 16)); }
-
-// What a file beside the record holds, if it is a regular file of one name, as the opens below take; its own
-// descriptor may be closed, as SQLite locks the record alone.
-std::optional<std::string> companionBytes(const std::string& file) {
-    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (descriptor < 0) return std::nullopt;
-    std::optional<std::string> bytes;
-    struct stat status {};
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1) {
-        bytes.emplace();
-        char block[1 << 16];
-        ssize_t got = 0;
-        while ((got = ::read(descriptor, block, sizeof block)) > 0) bytes->append(block, static_cast<size_t>(got));
-        if (got < 0) bytes.reset();
-    }
-    ::close(descriptor);
-    return bytes;
-}
-
-// The running sums that vouch for a log's header and for each of its frames in turn, over words of the byte order that
-// the log's magic names.
-class LogSums {
-public:
-    explicit LogSums(bool bigWords) : bigWords(bigWords) {}
-    void add(const unsigned char* at, size_t size) {
-        for (size_t word = 0; word < size; word += 8) {
-            first += wordAt(at + word) + second;
-            second += wordAt(at + word + 4) + first;
-        }
-    }
-    bool agreeWith(const unsigned char* stored) const {
-        return first == bigEndian(stored) && second == bigEndian(stored + 4);
-    }
-
-private:
-    uint32_t wordAt(const unsigned char* at) const {
-        return bigWords ? bigEndian(at) : __builtin_bswap32(bigEndian(at));
-    }
-
-    bool bigWords;
-    uint32_t first = 0, second = 0;
-};
-
-// The marks that a log's committed pages of the header carry, from its first change to its last, as SQLite reads the
-// log: from its header to the first frame whose sums or salts do not follow.
-struct LogMarks {
-    bool changes = false;  // the log holds a committed change
-    bool header = false;   // and one of them wrote the file's header
-    Mark first, last;
-};
-
-LogMarks marksOfLog(const std::string& log) {
-    LogMarks marks;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(log.data());
-    constexpr size_t kLogHeader = 32, kFrameHeader = 24;
-    if (log.size() < kLogHeader) return marks;
-    const uint32_t magic = bigEndian(bytes), pageSize = bigEndian(bytes + 8);
-    if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return marks;
-    LogSums sums(magic & 1);
-    sums.add(bytes, 24);
-    if (!sums.agreeWith(bytes + 24)) return marks;
-    LogMarks pending;  // up to the frame read last, committed or not
-    for (size_t at = kLogHeader; at + kFrameHeader + pageSize <= log.size(); at += kFrameHeader + pageSize) {
-        const unsigned char* frame = bytes + at;
-        if (bigEndian(frame) == 0 || std::memcmp(frame + 8, bytes + 16, 8) != 0) break;
-        sums.add(frame, 8);
-        sums.add(frame + kFrameHeader, pageSize);
-        if (!sums.agreeWith(frame + 16)) break;
-        if (bigEndian(frame) == 1) {
-            const Mark mark = markIn(frame + kFrameHeader);
-            if (!pending.header) pending.first = mark;
-            pending.header = true;
-            pending.last = mark;
-        }
-        // A frame that gives the size of the file ends a change.
-        if (bigEndian(frame + 4) != 0) {
-            marks = pending;
-            marks.changes = true;
-        }
-    }
-    return marks;
-}
-
-// Whether a log may be played over the file beside it, whose header is given. The record keeps a log from its first
-// change on, as its header says; a file that keeps a rollback journal is another program's. A file that carries an
-// identity wrote it, and the count of its changes, into every change since: its own log is of the same record, begins
-// at most one change past the file and ends no earlier. A file without one was saved before records had one, and is
-// played with its log as it always was, unless the log comes from a record that had one before this file did.
-bool logIsItsOwn(const unsigned char* header, const std::string& log) {
-    const LogMarks marks = marksOfLog(log);
-    if (!marks.changes) return true;
-    if (header[18] != 2) return false;
-    const Mark file = markIn(header);
-    const bool beginsAtTheFile = int64_t{marks.first.changes} <= int64_t{file.changes} + 1;
-    if (file.identity == 0) {
-        return !marks.header || marks.first.identity == 0 ||
-               (marks.last.identity == marks.first.identity && beginsAtTheFile);
-    }
-    return marks.header && marks.last.identity == file.identity && marks.last.changes >= file.changes &&
-           beginsAtTheFile;
 }
 
 // Neither the file nor a log beside it holds a value, so writing can lose nothing.
@@ -268,64 +129,315 @@ std::string fileUri(const std::string& file, const char* query) {
     return uri + '?' + query;
 }
 
-// What the opens below last turned away, for the player to hear of.
-std::string& turnedAway() {
-    static std::string what;
-    return what;
-}
+// The file held through SQLite's own file layer, which keeps the locks of this process's connections in step with its
+// own: while a file that may be written is held, no other process reads or writes it or its log, so what lies beside it
+// may be judged and moved. One that may only be read is held from writers alone. The hold waits for another process
+// as a connection would, taking nothing between its tries, so that a program that is ending may fold its log and go.
+class Hold {
+public:
+    enum class Took { Held, NoFile, Busy, NoLocks, Fault };
 
-int (*systemOpen)(const char*, int, int) = nullptr;
-
-// Every file that SQLite opens, the record, its journal and its log among them, is opened without waiting, and kept
-// only if it is a regular file, and for a journal or a log one that has no other name: a pipe, a device or a socket in
-// their place is never waited on or written into, nor is a file of the player's that a link names. SQLite also opens
-// folders, to make sure of a name, and reads its random seed.
-int openOnlyFiles(const char* name, int flags, int mode) {
-    const int descriptor = systemOpen(name, flags | O_NONBLOCK, mode);
-    if (descriptor < 0) {
-        // SQLite never follows a link to a journal or a log.
-        if (errno == ELOOP) turnedAway() = format("%s is a link", name);
-        return descriptor;
+    Hold() : system(sqlite3_vfs_find(nullptr)), space(system->szOsFile / sizeof(std::max_align_t) + 1) {}
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() {
+        if (file()->pMethods) {
+            file()->pMethods->xUnlock(file(), SQLITE_LOCK_NONE);
+            file()->pMethods->xClose(file());
+        }
+        sqlite3_free_filename(name);
     }
-    struct stat status {};
-    const bool known = fstat(descriptor, &status) == 0;
-    const std::string_view file = name;
-    const bool companion = file.ends_with("-journal") || file.ends_with("-wal");
-    const bool regular = known && S_ISREG(status.st_mode);
-    const bool taken = (regular && !(companion && status.st_nlink > 1)) || (known && S_ISDIR(status.st_mode)) ||
-                       (known && S_ISCHR(status.st_mode) && file == "/dev/urandom");
-    if (taken) {
-        if (!(flags & O_NONBLOCK)) fcntl(descriptor, F_SETFL, fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
-        return descriptor;
-    }
-    ::close(descriptor);
-    turnedAway() = format(regular ? "%s is another file's name too" : "%s is not a regular file", name);
-    errno = ENXIO;
-    return -1;
-}
 
-void openOnlyFilesFromNowOn() {
-    static bool done = false;
-    if (std::exchange(done, true)) return;
-    sqlite3_vfs* system = sqlite3_vfs_find("unix");
-    systemOpen = reinterpret_cast<int (*)(const char*, int, int)>(system->xGetSystemCall(system, "open"));
-    system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(openOnlyFiles));
-}
+    // SQLite's code for a fault is left in `error`. Without `lock` the file is only opened, to be read.
+    Took take(const std::string& kept, bool lock, int& error) {
+        // SQLite makes a file where none is, even at the end of a link that leads nowhere.
+        std::error_code missing;
+        if (!std::filesystem::exists(kept, missing) && !missing) return Took::NoFile;
+        name = sqlite3_create_filename(kept.c_str(), "", "", 0, nullptr);
+        int flags = 0;
+        // SQLite opens a file that it may not write for reading only.
+        error = system->xOpen(system, name, file(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MAIN_DB, &flags);
+        if (error != SQLITE_OK) return Took::Fault;
+        if (!lock) return Took::Held;
+        const int wanted = flags & SQLITE_OPEN_READONLY ? SQLITE_LOCK_SHARED : SQLITE_LOCK_EXCLUSIVE;
+        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockWaitMilliseconds);
+        for (;;) {
+            errno = 0;
+            error = file()->pMethods->xLock(file(), SQLITE_LOCK_SHARED);
+            if (error == SQLITE_OK && wanted == SQLITE_LOCK_EXCLUSIVE) error = file()->pMethods->xLock(file(), wanted);
+            if (error == SQLITE_OK) return Took::Held;
+            // SQLite takes a lock that the file system refuses for one that another process holds.
+            const bool refused = errno == ENOLCK;
+            file()->pMethods->xUnlock(file(), SQLITE_LOCK_NONE);
+            if ((error & 0xff) != SQLITE_BUSY) return Took::Fault;
+            if (refused) return Took::NoLocks;
+            if (std::chrono::steady_clock::now() >= until) return Took::Busy;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+
+    // SQLITE_IOERR_SHORT_READ for a file too short to have a header.
+    int read(Header& header) { return file()->pMethods->xRead(file(), header.bytes.data(), Header::kSize, 0); }
+
+private:
+    sqlite3_file* file() { return reinterpret_cast<sqlite3_file*>(space.data()); }
+
+    sqlite3_vfs* system;
+    std::vector<std::max_align_t> space;
+    const char* name = nullptr;
+};
 
 }  // namespace
+
+// The store's own word for SQLite's code. SQLITE_ERROR is a database, but not ours; and a lock that lasts is another
+// program's.
+Store::Verdict Store::verdictOf(int error) {
+    const int kind = error & 0xff;
+    if (error == SQLITE_OK) return {};
+    if (error == SQLITE_CORRUPT || error == SQLITE_NOTADB || error == SQLITE_ERROR) return {Met::Damage, error};
+    if (error == SQLITE_READONLY) return {Met::ReadOnly, error};
+    if (kind == SQLITE_BUSY || kind == SQLITE_LOCKED) return {Met::Held, error};
+    return {Met::Fault, error};
+}
+
+bool Store::isDamage(Met met) { return met == Met::Damage || met == Met::OthersDatabase || met == Met::NotItsLog; }
+
+std::string Store::Verdict::reason() const {
+    if (!why.empty()) return why;
+    if (met == Met::Appeared)
+        return "a record that this run never read appeared there after the launch; the next launch plays it";
+    return storeguard::turnedAway().empty() ? sqlite3_errstr(error) : storeguard::turnedAway();
+}
 
 Store::Store() : Store(writableFolder().empty() ? "" : writableFolder() + "progress.sqlite") {}
 
 Store::Store(const std::string& file) : path(file) {
     if (path.empty()) return;
-    openOnlyFilesFromNowOn();
-    if (const int error = openAtLaunch()) cannotOpen(error);
+    storeguard::install();
+    if (const Verdict verdict = openAtLaunch(); verdict.met != Met::Fine) cannotOpen(verdict);
 }
 
-// A connection that failed was closed at once, so one that is open may fold the log.
-Store::~Store() {
-    keep();
-    close(Fold::OnClose);
+// A fault of the moment, such as a read that failed or a lock, is tried again on a new connection, and only a file that
+// so many connections find damaged is taken for damaged; faults and damage each have their tries, and what is left
+// once the damage is moved aside has its own. A file system that refuses every lock refuses the next try too.
+Store::Verdict Store::openAtLaunch() {
+    for (int faults = 0, damaged = 0, movedAside = 0;;) {
+        const Verdict verdict = open(When::Launch);
+        if (verdict.met == Met::Fine) return verdict;
+        close(Fold::Never);
+        if (verdict.met == Met::NoLocks) return verdict;
+        if (isDamage(verdict.met)) {
+            if (++damaged < kReadTries) continue;
+            if (movedAside++ > 0 || !putDamageAside(verdict)) return verdict;
+            faults = damaged = 0;
+        } else if (++faults == kReadTries || (verdict.met == Met::ReadOnly && !mayBeWritten(keptAt(path)))) {
+            return verdict;
+        }
+    }
+}
+
+// The file is held while what lies beside it is judged, then SQLite opens it and reads the header's marks, from which
+// the next change counts on, and the values. Opened again in play, it must hold what this run last knew of it.
+Store::Verdict Store::open(When when) {
+    storeguard::forget();
+    const std::string kept = keptAt(path);
+    if (const Verdict beside = judgeBeside(kept, true); beside.met != Met::Fine) return beside;
+    if (const int error = sqlite3_open(path.c_str(), &database)) return verdictOf(error);
+    // SQLite opens a file that it may not write for reading only, and a log too.
+    if (sqlite3_db_readonly(database, "main") == 1) return {Met::ReadOnly, SQLITE_READONLY};
+    if (!logMayBeWritten(kept))
+        return {Met::ReadOnly, SQLITE_READONLY, format("%s-wal may not be written", kept.c_str())};
+    sqlite3_busy_timeout(database, kLockWaitMilliseconds);
+    sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
+    Reading reading = read();
+    if (reading.verdict.met != Met::Fine) return reading.verdict;
+    if (when == When::Again && !isKnown(reading)) return Met::Appeared;
+    adopt(reading);
+    // If the file cannot be set up now, the first write tries again.
+    tables = sqlite3_exec(database, kSetUp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    return {};
+}
+
+// What lies beside the file, looked at once no other process holds it, before SQLite reads it: a live log of another
+// program is never judged. A rollback journal beside a file that keeps no log is another program's, which SQLite would
+// play into the file at its first read. A log that was not written beside this file, though it may be a log of the
+// game's, is never played over it. Where the file system refuses locks, `lock` false looks without a hold.
+Store::Verdict Store::judgeBeside(const std::string& kept, bool lock) {
+    Hold hold;
+    int error = SQLITE_OK;
+    switch (hold.take(kept, lock, error)) {
+        case Hold::Took::Held:
+            break;
+        case Hold::Took::NoFile:
+            return {};  // SQLite reads no log beside no file
+        case Hold::Took::Busy:
+            return {Met::Held, SQLITE_BUSY};
+        case Hold::Took::NoLocks:
+            return {Met::NoLocks, SQLITE_BUSY, format("%s cannot be locked where it lies", kept.c_str())};
+        case Hold::Took::Fault:
+            return verdictOf(error);
+    }
+    Header header;
+    const int got = hold.read(header);
+    // A read that fails is tried again.
+    if (got != SQLITE_OK && got != SQLITE_IOERR_SHORT_READ) return verdictOf(got);
+    const auto log = storelog::marksOfLog(kept + "-wal");
+    // SQLite would read the pages of a log over a file that is none of its own, which is damaged with its log or
+    // without.
+    if (got != SQLITE_OK || !header.isSqlite())
+        return log && log->changes && !isEmptyOrMissing(kept) ? Verdict{Met::Damage, SQLITE_NOTADB} : Verdict{};
+    if (header.keepsRollbackJournal() && !isEmptyOrMissing(kept + "-journal"))
+        return {Met::OthersDatabase, SQLITE_NOTADB};
+    return log && !storelog::logIsItsOwn(header, *log) ? Verdict{Met::NotItsLog, SQLITE_CORRUPT} : Verdict{};
+}
+
+// The header's marks as SQLite reads them with the log, then the values: what the file holds comes in under the values
+// that are already known. A new file has no table yet; one with tables but not ours, in name and shape, is another
+// program's. A table that the player added beside ours changes nothing.
+Store::Reading Store::read() {
+    Reading reading;
+    const auto failed = [&](int error) {
+        reading.verdict = verdictOf(error);
+        reading.values.clear();
+        return reading;
+    };
+    const Statement marks = prepare(database, "SELECT * FROM pragma_application_id, pragma_user_version");
+    if (!marks || sqlite3_step(marks.get()) != SQLITE_ROW) return failed(sqlite3_errcode(database));
+    reading.marks = {static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 0)),
+                     static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 1))};
+    if (const int error = checkIntegrity(database)) return failed(error);
+    const Statement tablesIn =
+        prepare(database,
+                "SELECT count(*), coalesce(max(name = 'settings' AND sql = 'CREATE TABLE ' || ?), 0) "
+                "FROM sqlite_master WHERE type = 'table'");
+    if (tablesIn) sqlite3_bind_text(tablesIn.get(), 1, kTable, -1, SQLITE_STATIC);
+    if (!tablesIn || sqlite3_step(tablesIn.get()) != SQLITE_ROW) return failed(sqlite3_errcode(database));
+    reading.record = sqlite3_column_int(tablesIn.get(), 1) == 1;
+    if (!reading.record && sqlite3_column_int(tablesIn.get(), 0) != 0) {
+        reading.verdict = {Met::OthersDatabase, SQLITE_NOTADB};
+        return reading;
+    }
+    if (!reading.record) return reading;
+    const Statement rows = prepare(database, "SELECT key, value FROM settings");
+    if (!rows) return failed(sqlite3_errcode(database));
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
+        reading.values.try_emplace(textAt(rows, 0), textAt(rows, 1));
+    return result == SQLITE_DONE ? reading : failed(result);
+}
+
+// A file that this run opens again in play is written only if it holds what the run last read or wrote there, or no
+// values at all, as in a folder that could not be made at the launch and can be now. A record that appeared there
+// after the launch, such as one on a drive mounted late, or one that another game that began from nothing saved first,
+// is never written over.
+bool Store::isKnown(const Reading& reading) const {
+    return reading.values.empty() || (knowsRecord && reading.marks == known);
+}
+
+void Store::adopt(const Reading& reading) {
+    known = reading.marks;
+    if (known.identity != 0) identity = known.identity;
+    knowsRecord = knowsRecord || !reading.values.empty();
+    for (const auto& [key, value] : reading.values) values.try_emplace(key, value);
+}
+
+// A file that holds nothing is opened again at the next write. One that holds a record is never written over unless
+// the whole record was read: then play goes on with it, and it is written later if it may be written at all. Another
+// program that still holds the file after the launch's waits may be writing it, as another game on the same record
+// through a link would, and so may one where the file system refuses every lock: nothing is written in this run, so no
+// save waits on it either.
+void Store::cannotOpen(const Verdict& verdict) {
+    std::string why = verdict.reason();
+    close(Fold::Never);
+    const std::string kept = keptAt(path);
+    const bool held = verdict.met == Met::Held || verdict.met == Met::NoLocks;
+    const bool nothingToLose = !held && holdsNothing(kept);
+    const bool readWhole = !nothingToLose && readWithoutWriting(verdict) == Read::Whole;
+    if (!held && (nothingToLose || (readWhole && mayBeWritten(kept)))) {
+        later = true;
+        return failed(why);
+    }
+    const bool folder = !held && !folderMayBeWritten(kept);
+    if (folder) why = "its folder cannot be written";
+    turnOff(held     ? (verdict.met == Met::NoLocks ? Unsaved::Locks : Unsaved::Held)
+            : folder ? Unsaved::Folder
+                     : Unsaved::File,
+            why);
+}
+
+// A log that holds values is read with the file unless another program holds them, which may be writing it, or it is
+// not the file's own. Else the file is read as it stands: the whole record when no log lies beside it, else one that
+// may be older than the log's, which play may show but must never write over the log's.
+Store::Read Store::readWithoutWriting(const Verdict& launch) {
+    const std::string kept = keptAt(path);
+    const bool logHoldsValues = !isEmptyOrMissing(kept + "-wal");
+    if (logHoldsValues && launch.met != Met::Held && judgeBeside(kept, launch.met != Met::NoLocks).met == Met::Fine) {
+        if (const Reading whole = readOnly(kReadWithLog); whole.verdict.met == Met::Fine) {
+            adopt(whole);
+            return Read::Whole;
+        }
+    }
+    const Reading alone = readOnly(kReadFileAlone);
+    if (alone.verdict.met != Met::Fine) return Read::Nothing;
+    adopt(alone);
+    return logHoldsValues ? Read::FileAlone : Read::Whole;
+}
+
+Store::Reading Store::readOnly(const char* how) {
+    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    int error = sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr);
+    if (error == SQLITE_OK) error = sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
+    Reading reading;
+    if (error == SQLITE_OK)
+        reading = read();
+    else
+        reading.verdict = verdictOf(error);
+    close(Fold::Never);
+    return reading;
+}
+
+// A file that every try found damaged, or another program's database, goes aside with what lies beside it, unless the
+// file alone is a good record that only a log not its own spoils: then the log goes, and the record is played. A file
+// that holds nothing is no saved game, and stays.
+bool Store::putDamageAside(const Verdict& last) {
+    const std::string kept = keptAt(path);
+    if (holdsNothing(kept)) return false;
+    bool others = last.met == Met::OthersDatabase;
+    if (!isEmptyOrMissing(kept + "-wal")) {
+        // The file alone is read as the launch read it: damaged only if every try finds it so, and a fault that
+        // lasts moves nothing.
+        Reading alone;
+        bool damaged = true;
+        for (int tries = 1; tries <= kReadTries && (alone = readOnly(kReadFileAlone)).verdict.met != Met::Fine; ++tries)
+            damaged = damaged && isDamage(alone.verdict.met);
+        if (alone.verdict.met != Met::Fine && !damaged) return false;
+        if (alone.verdict.met == Met::Fine && alone.record)
+            return moveAside(kept, Aside::Log, "The log beside the saved game was not its own");
+        others = others || alone.verdict.met == Met::OthersDatabase;
+    }
+    return moveAside(kept, Aside::Whole,
+                     others ? "The saved game was another program's database" : "The saved game was damaged");
+}
+
+bool Store::moveAside(const std::string& kept, Aside what, const char* why) {
+    namespace fs = std::filesystem;
+    std::string to = kept + ".damaged";
+    for (int number = 2; existsAsName(to) || existsAsName(to + "-wal"); ++number)
+        to = format("%s.damaged-%i", kept.c_str(), number);
+    const bool whole = what == Aside::Whole;
+    std::error_code error;
+    fs::rename(whole ? kept : kept + "-wal", whole ? to : to + "-wal", error);
+    if (error) return false;
+    for (const std::string companion : {"-wal", "-shm", "-journal"}) {
+        if (whole || companion == "-shm") fs::rename(kept + companion, to + companion, error);
+    }
+    if (!whole) {
+        logWarning("%s and has been moved to %s-wal", why, to.c_str());
+        return true;
+    }
+    aside = to;
+    logWarning("%s and has been moved to %s; starting afresh", why, aside.c_str());
+    return true;
 }
 
 std::string Store::get(const std::string& key) const {
@@ -343,19 +455,6 @@ void Store::begin() { ++changesOpen; }
 
 void Store::end() {
     if (changesOpen > 0 && --changesOpen == 0) write();
-}
-
-void Store::keep() {
-    if (changesOpen > 0) return;
-    write();
-    // Folding needs only what is committed, so values that wait do not stop it; one that fails costs nothing, as the
-    // log still holds what the file lacks.
-    if (database) fold();
-}
-
-Store::Saving Store::saving() const {
-    if (!database && !later) return Saving::Off;
-    return failing ? Saving::Waiting : Saving::Kept;
 }
 
 // What could not be written stays to go with the next values, as one change with them: what the file holds is then
@@ -397,9 +496,10 @@ int Store::transact(std::string& why) {
     if (const int error = run("BEGIN IMMEDIATE")) return fail(error);
     // The record's identity, taken at its first change, and the count of its changes go in the header with the values,
     // and so in the log with them.
-    const uint32_t own = identity != 0 ? identity : newIdentity();
-    const std::string marks = format("PRAGMA application_id = %d; PRAGMA user_version = %d", static_cast<int32_t>(own),
-                                     static_cast<int32_t>(changes + 1));
+    if (identity == 0) identity = newIdentity();
+    const Marks next{identity, known.changes + 1};
+    const std::string marks = format("PRAGMA application_id = %d; PRAGMA user_version = %d",
+                                     static_cast<int32_t>(next.identity), static_cast<int32_t>(next.changes));
     if (const int error = run(marks.c_str())) return fail(error);
     const Statement insert = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
     if (!insert) return fail(sqlite3_extended_errcode(database));
@@ -410,8 +510,8 @@ int Store::transact(std::string& why) {
         sqlite3_reset(insert.get());
     }
     if (const int error = run("COMMIT")) return fail(error);
-    identity = own;
-    ++changes;
+    known = next;
+    knowsRecord = true;
     return SQLITE_OK;
 }
 
@@ -422,141 +522,36 @@ void Store::failed(const std::string& why) {
     if (!std::exchange(failing, true)) logWarning("Progress cannot be saved in %s: %s", path.c_str(), why.c_str());
 }
 
-// A fault of the moment, such as a read that failed or a lock, is tried again on a new connection, and only a file that
-// so many connections find damaged is taken for damaged; faults and damage each have their tries.
-int Store::openAtLaunch() {
-    for (int faults = 0, damaged = 0;;) {
-        const int error = open();
-        if (error == SQLITE_OK) return error;
-        close(Fold::Never);
-        if (meansDamage(error)) {
-            if (++damaged == kReadTries) return putDamageAside() ? open() : error;
-        } else if (++faults == kReadTries || (error == SQLITE_READONLY && !mayBeWritten(keptAt(path)))) {
-            return error;
-        }
-    }
-}
-
-int Store::open() {
-    turnedAway().clear();
-    if (const int error = checkBeside()) return error;
-    if (const int error = sqlite3_open(path.c_str(), &database)) return error;
-    // SQLite opens a file that it may not write for reading only, and a log too.
-    if (sqlite3_db_readonly(database, "main") == 1) return SQLITE_READONLY;
-    if (const std::string kept = keptAt(path); !logMayBeWritten(kept)) {
-        turnedAway() = format("%s-wal may not be written", kept.c_str());
-        return SQLITE_READONLY;
-    }
-    sqlite3_busy_timeout(database, kLockWaitMilliseconds);
-    sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
-    if (const int error = readMarks()) return error;
-    if (const int error = load()) return error;
-    // If the file cannot be set up now, the first write tries again.
-    tables = sqlite3_exec(database, kSetUp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    return SQLITE_OK;
-}
-
-// What lies beside the file, looked at before SQLite reads it. A rollback journal beside a file that keeps no log is
-// another program's, which SQLite would play into the file at its first read. A log that was not written beside this
-// file, though it may be a log of the game's, is never played over it.
-int Store::checkBeside() {
-    const std::string kept = keptAt(path);
-    std::string header;
-    const int read = readHeader(kept, header);
-    // SQLite says why a file cannot be opened, and a read that fails is tried again.
-    if (read == SQLITE_CANTOPEN) return SQLITE_OK;
-    if (read != SQLITE_OK && read != SQLITE_IOERR_SHORT_READ) return read;
-    const auto log = companionBytes(kept + "-wal");
-    // SQLite would read the pages of a log over a file that is none of its own, which is damaged with its log or
-    // without.
-    if (read != SQLITE_OK || !isSqliteHeader(header))
-        return log && marksOfLog(*log).changes && !isEmptyOrMissing(kept) ? SQLITE_NOTADB : SQLITE_OK;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(header.data());
-    if (bytes[18] == 1 && !isEmptyOrMissing(kept + "-journal")) {
-        holds = Holds::OtherTables;
-        return SQLITE_NOTADB;
-    }
-    return log && !logIsItsOwn(bytes, *log) ? kNotItsLog : SQLITE_OK;
-}
-
-// The header as SQLite reads it with the log, from which the next change counts on.
-int Store::readMarks() {
-    const Statement marks = prepare(database, "SELECT * FROM pragma_application_id, pragma_user_version");
-    if (!marks || sqlite3_step(marks.get()) != SQLITE_ROW) return sqlite3_errcode(database);
-    identity = static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 0));
-    changes = static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 1));
-    return SQLITE_OK;
-}
-
-// What the file holds comes in under the values that are already known.
-int Store::load() {
-    if (const int error = checkIntegrity(database)) return error;
-    // A new file has no table yet; one with tables but not ours, in name and shape, is another program's. A table that
-    // the player added beside ours changes nothing.
-    const Statement tablesIn =
-        prepare(database,
-                "SELECT count(*), coalesce(max(name = 'settings' AND sql = 'CREATE TABLE ' || ?), 0) "
-                "FROM sqlite_master WHERE type = 'table'");
-    if (tablesIn) sqlite3_bind_text(tablesIn.get(), 1, kTable, -1, SQLITE_STATIC);
-    if (!tablesIn || sqlite3_step(tablesIn.get()) != SQLITE_ROW) return sqlite3_errcode(database);
-    const bool ours = sqlite3_column_int(tablesIn.get(), 1) == 1, none = sqlite3_column_int(tablesIn.get(), 0) == 0;
-    holds = ours ? Holds::Record : none ? Holds::NoTable : Holds::OtherTables;
-    if (holds == Holds::OtherTables) return SQLITE_NOTADB;
-    if (holds == Holds::NoTable) return SQLITE_OK;
-    const Statement rows = prepare(database, "SELECT key, value FROM settings");
-    if (!rows) return sqlite3_errcode(database);
-    int result = SQLITE_OK;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values.try_emplace(textAt(rows, 0), textAt(rows, 1));
-    return result == SQLITE_DONE ? SQLITE_OK : result;
-}
-
-// A connection is opened again only while saving fails, which has been said already.
+// A connection is opened again only while saving fails, which has been said already; a record that this run never read
+// turns saving off.
 bool Store::openAgain() {
-    if (open() == SQLITE_OK) return !(later = false);
+    const Verdict verdict = open(When::Again);
+    if (verdict.met == Met::Fine) return !(later = false);
     close(Fold::Never);
+    // A log of this run's beside a file that is not its own is as much a record that the run never read.
+    if (verdict.met == Met::Appeared || verdict.met == Met::NotItsLog) {
+        later = false;
+        turnOff(Unsaved::Appeared, Verdict(Met::Appeared).reason());
+    }
     return false;
 }
 
-// A file that holds nothing is opened again at the next write. One that holds a record is never written over unless
-// the whole record was read: then play goes on with it, and it is written later if it may be written at all.
-void Store::cannotOpen(int error) {
-    const std::string why = turnedAway().empty() ? sqlite3_errstr(error) : turnedAway();
-    close(Fold::Never);
-    const std::string kept = keptAt(path);
-    // Another program that still holds the file after the launch's waits may be writing it, as another game on the
-    // same record through a link would: nothing is written in this run, so no save waits on it either.
-    const bool held = (error & 0xff) == SQLITE_BUSY || (error & 0xff) == SQLITE_LOCKED;
-    if (!held && holdsNothing(kept)) {
-        later = true;
-        return failed(why);
-    }
-    if (readWithoutWriting(error) == Read::Whole && !held && mayBeWritten(kept)) {
-        later = true;
-        return failed(why);
-    }
-    unsaved = held ? Unsaved::Held : folderMayBeWritten(kept) ? Unsaved::File : Unsaved::Folder;
+void Store::turnOff(Unsaved because, const std::string& why) {
+    unsaved = because;
     logWarning("Progress will not be saved in %s: %s", path.c_str(), why.c_str());
 }
 
-// A log that holds values is read with the file unless another program holds them, which may be writing it, or it is
-// not the file's own. Else the file is read as it stands: the whole record when no log lies beside it, else one that
-// may be older than the log's, which play may show but must never write over the log's.
-Store::Read Store::readWithoutWriting(int launchError) {
-    const bool logHoldsValues = !isEmptyOrMissing(keptAt(path) + "-wal");
-    if (logHoldsValues && launchError != SQLITE_BUSY && checkBeside() == SQLITE_OK &&
-        readOnly(kReadWithLog) == SQLITE_OK)
-        return Read::Whole;
-    if (readOnly(kReadFileAlone) == SQLITE_OK) return logHoldsValues ? Read::FileAlone : Read::Whole;
-    return Read::Nothing;
+void Store::keep() {
+    if (changesOpen > 0) return;
+    write();
+    // Folding needs only what is committed, so values that wait do not stop it; one that fails costs nothing, as the
+    // log still holds what the file lacks.
+    if (database) fold();
 }
 
-int Store::readOnly(const char* how) {
-    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    int error = sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr);
-    if (error == SQLITE_OK) error = sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
-    if (error == SQLITE_OK) error = load();
-    close(Fold::Never);
-    return error;
+Store::Saving Store::saving() const {
+    if (!database && !later) return Saving::Off;
+    return failing ? Saving::Waiting : Saving::Kept;
 }
 
 // A connection that met a failure may hold a wrong view of the log: folding it into the file, or deleting it, could
@@ -567,48 +562,10 @@ void Store::close(Fold fold) {
     database = nullptr;
 }
 
-// A file that every try found damaged, or another program's database, goes aside with what lies beside it, unless the
-// file alone is a good record that only a log not its own spoils: then the log goes, and the record is played. A file
-// that holds nothing is no saved game, and stays.
-bool Store::putDamageAside() {
-    const std::string kept = keptAt(path);
-    if (holdsNothing(kept)) return false;
-    bool others = holds == Holds::OtherTables;  // as the last try read the file, with its log
-    if (!isEmptyOrMissing(kept + "-wal")) {
-        // The file alone is read as the launch read it: damaged only if every try finds it so, and a fault that
-        // lasts moves nothing.
-        int read = SQLITE_OK;
-        bool damaged = true;
-        for (int tries = 1; tries <= kReadTries && (read = readOnly(kReadFileAlone)) != SQLITE_OK; ++tries)
-            damaged = damaged && meansDamage(read);
-        if (read != SQLITE_OK && !damaged) return false;
-        if (read == SQLITE_OK && holds == Holds::Record)
-            return moveAside(kept, Aside::Log, "The log beside the saved game was not its own");
-        others = others || holds == Holds::OtherTables;
-    }
-    return moveAside(kept, Aside::Whole,
-                     others ? "The saved game was another program's database" : "The saved game was damaged");
-}
-
-bool Store::moveAside(const std::string& kept, Aside what, const char* why) {
-    namespace fs = std::filesystem;
-    std::string to = kept + ".damaged";
-    for (int number = 2; existsAsName(to) || existsAsName(to + "-wal"); ++number)
-        to = format("%s.damaged-%i", kept.c_str(), number);
-    const bool whole = what == Aside::Whole;
-    std::error_code error;
-    fs::rename(whole ? kept : kept + "-wal", whole ? to : to + "-wal", error);
-    if (error) return false;
-    for (const std::string companion : {"-wal", "-shm", "-journal"}) {
-        if (whole || companion == "-shm") fs::rename(kept + companion, to + companion, error);
-    }
-    if (!whole) {
-        logWarning("%s and has been moved to %s-wal", why, to.c_str());
-        return true;
-    }
-    aside = to;
-    logWarning("%s and has been moved to %s; starting afresh", why, aside.c_str());
-    return true;
+// A connection that failed was closed at once, so one that is open may fold the log.
+Store::~Store() {
+    keep();
+    close(Fold::OnClose);
 }
 
 Store& store() {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
+
+#include "engine/data/StoreLog.h"
 
 struct sqlite3;
 
@@ -36,51 +39,80 @@ public:
     void keep();
 
     // What the player may want to hear of the file. Kept: every value set so far is in it. Waiting: some could not
-    // be written and are tried again with the next one. Off: nothing will be written in this run.
+    // be written and are tried again with the next one. Off: nothing more will be written in this run.
     enum class Saving { Kept, Waiting, Off };
     Saving saving() const;
     // Why nothing is written in this run, when saving() is Off: the folder cannot be written (or there is none), the
-    // file or what lies beside it cannot be, or another program held the file for longer than the launch waits.
-    enum class Unsaved { Folder, File, Held };
+    // file or what lies beside it cannot be, another program held the file for longer than the launch waits, the file
+    // cannot be locked where it lies, or a record that this run never read appeared in its place after the launch,
+    // which the next launch plays.
+    enum class Unsaved { Folder, File, Held, Locks, Appeared };
     Unsaved unsavedBecause() const { return unsaved; }
     // Where a damaged file was put at the start; empty when none was.
     const std::string& movedAsideTo() const { return aside; }
 
 private:
+    // What a try to open or read the file met, in the store's own words; SQLite's code, or a reason of the store's,
+    // tells the terminal more.
+    enum class Met { Fine, Fault, ReadOnly, Held, NoLocks, Damage, OthersDatabase, NotItsLog, Appeared };
+    struct Verdict {
+        Verdict(Met met = Met::Fine, int error = 0, std::string why = {})
+            : met(met), error(error), why(std::move(why)) {}
+        std::string reason() const;
+
+        Met met;
+        int error;
+        std::string why;
+    };
+    static Verdict verdictOf(int error);
+    static bool isDamage(Met met);
+    using Marks = storelog::Mark;
+    // What a read of the file found in it.
+    struct Reading {
+        Verdict verdict;
+        Marks marks;
+        bool record = false;  // the record's table
+        std::map<std::string, std::string> values;
+    };
+    enum class When { Launch, Again };
     enum class Read { Whole, FileAlone, Nothing };  // of what the file and its log hold
     enum class Fold { OnClose, Never };
     enum class Aside { Whole, Log };
 
-    int openAtLaunch();
-    int open();
-    int checkBeside();
-    int readMarks();
-    int load();
-    bool openAgain();
-    void cannotOpen(int error);
-    Read readWithoutWriting(int launchError);
-    int readOnly(const char* how);  // as the URI's query says
-    void close(Fold fold);
-    bool putDamageAside();
+    // In the order that a launch meets them.
+    Verdict openAtLaunch();
+    Verdict open(When when);
+    Verdict judgeBeside(const std::string& kept, bool lock);
+    Reading read();
+    bool isKnown(const Reading& reading) const;
+    void adopt(const Reading& reading);
+    void cannotOpen(const Verdict& verdict);
+    Read readWithoutWriting(const Verdict& launch);
+    Reading readOnly(const char* how);  // as the URI's query says
+    bool putDamageAside(const Verdict& last);
     bool moveAside(const std::string& kept, Aside what, const char* why);
+    // And in play.
     void write();
     int transact(std::string& why);
     int fold();
     void failed(const std::string& why);
+    bool openAgain();
+    void turnOff(Unsaved because, const std::string& why);
+    void close(Fold fold);
 
     std::string path, aside;
     sqlite3* database = nullptr;
     bool tables = false;   // the file is set up to take values
     bool later = false;    // no connection is open, and the file is opened again at the next write
     bool failing = false;  // the last write failed
-    enum class Holds { Unknown, NoTable, Record, OtherTables };
-    // What the last read that came to the file's tables found there, or its journal showed.
-    Holds holds = Holds::Unknown;
     Unsaved unsaved = Unsaved::Folder;
     int changesOpen = 0;
-    // The record's identity and the count of its changes, as the file's header holds them with its log; they go with
-    // every change, so that a log tells whether it was written beside this file.
-    uint32_t identity = 0, changes = 0;
+    // The marks of the record as this run last read or wrote it, which go with every change in the file's header, so
+    // that a log tells whether it was written beside this file; and the identity that the next change carries, taken
+    // at the record's first change.
+    Marks known;
+    uint32_t identity = 0;
+    bool knowsRecord = false;  // this run read values from the file, or wrote them into it
     std::map<std::string, std::string> values, unwritten;
 };
 

@@ -169,6 +169,20 @@ TEST_F(StandIn, TroubleWithTheRecordIsShownInTheWindowOnceARun) {
     }
 }
 
+// Saving that turns off in play, once values have waited, is shown too: here a record appears in a data folder that
+// was not there at the launch, as on a drive mounted late.
+TEST_F(StandIn, SavingThatTurnsOffAfterValuesWaitedIsShownInItsTurn) {
+    const std::string late = folder.path + "late/";
+    launch(late);
+    EXPECT_THAT(noticesIn(3.5f), ElementsAre("desktop_notice_saving_later.png"));
+    std::filesystem::create_directory(late);
+    Store(late + "progress.sqlite").set("gold", "1000");
+    CallJavaFromCHelper::submitScore(300);
+    EXPECT_THAT(noticesIn(3.5f), ElementsAre("desktop_notice_not_saving_appeared.png"));
+    EXPECT_THAT(std::exchange(device->warnings, {}),
+                ElementsAre(HasSubstr("cannot be saved"), HasSubstr("appeared there after the launch")));
+}
+
 TEST_F(StandIn, ANoticeWaitsBehindTheBoardAndTheNoticesUpAndIsNotLost) {
     CallJavaFromCHelper::shareFacebook();
     click(kTagHighscore);

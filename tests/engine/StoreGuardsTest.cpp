@@ -150,8 +150,9 @@ TEST(StoreGuards, AFileOpenedForReadingOnlyIsTriedAgainOnlyIfItMayBeWritten) {
             writes::failSystemCalls(writes::SystemCall::Open, "/save", 1, mayBeWritten ? 1 : 0, EIO);
             {
                 Store store(file);
-                // A try opens the file twice, for writing and then for reading only; five would open it ten times.
-                EXPECT_LE(writes::systemCallsSince(), 4);
+                // A try opens the file twice to hold it and twice to read it, each for writing and then for reading
+                // only, and the read for play once more; five tries would open it twenty times.
+                EXPECT_LE(writes::systemCallsSince(), 5);
                 writes::stopFailingSystemCalls();
                 EXPECT_EQ(store.get("levelCompleted"), "555");
                 EXPECT_EQ(store.saving(), mayBeWritten ? Store::Saving::Kept : Store::Saving::Off);

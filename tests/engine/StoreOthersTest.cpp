@@ -280,7 +280,7 @@ TEST(StoreOthers, WhatALaunchMayNotWriteIsLeftAndTheLaunchSaysThatNothingIsSaved
          [](const std::string& file) {
              fs::permissions(fs::path(file).parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
          },
-         "gold=777 levelCompleted=30", Store::Unsaved::Folder, "database disk image is malformed"},
+         "gold=777 levelCompleted=30", Store::Unsaved::Folder, "its folder cannot be written"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);

@@ -195,8 +195,9 @@ int fcntlOrFail(int descriptor, int command, ...) {
     va_start(arguments, command);
     void* argument = va_arg(arguments, void*);
     va_end(arguments);
-    const bool unlock = command == F_SETLK && static_cast<struct flock*>(argument)->l_type == F_UNLCK;
-    if (unlock && failsNow(SystemCall::Unlock, nameOf(descriptor))) {
+    const bool setting = command == F_SETLK || command == F_SETLKW;
+    const bool unlock = setting && static_cast<struct flock*>(argument)->l_type == F_UNLCK;
+    if (setting && failsNow(unlock ? SystemCall::Unlock : SystemCall::Lock, nameOf(descriptor))) {
         errno = systemFault.error;
         return -1;
     }

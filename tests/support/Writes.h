@@ -29,10 +29,10 @@ void limitRoom(int64_t bytes);
 // replaced on a network disk; a file that is opened again is written.
 void makeOpenFilesStale();
 
-// The system calls beneath SQLite's own files, for a fault that it meets rather than makes: an open, a read, a write or
-// the unlock of a lock that fails, as a disk or a kernel may make them fail, or a size that is wrong, as one that
-// another program changes at that moment may be.
-enum class SystemCall { Open, Read, Write, Unlock, Size };
+// The system calls beneath SQLite's own files, for a fault that it meets rather than makes: an open, a read, a write, a
+// lock or its unlock that fails, as a disk, a kernel or a network folder may make them fail, or a size that is wrong,
+// as one that another program changes at that moment may be.
+enum class SystemCall { Open, Read, Write, Lock, Unlock, Size };
 // Of those calls on the files whose names end in `fileEnd`, counting from 1 at this call, `count` in a row from the
 // `first` fail with `error`; a read with error 0 reads nothing instead, as at the end of the file, and a size that
 // fails is a page more than the file's.

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// A record's header and its write-ahead log, read as SQLite reads them, so that the store can tell before SQLite plays
+// a log whether it was written beside the file. The log is read a frame at a time, in the memory of one frame whatever
+// its size, and no further than SQLite reads it: to the first frame whose salts or sums do not follow. Nothing here
+// writes, locks or keeps a file open.
+namespace engine::storelog {
+
+// The identity of a record and the count of its changes, as a header of its file holds them.
+struct Mark {
+    uint32_t identity = 0, changes = 0;
+    bool operator==(const Mark&) const = default;
+};
+
+// A file's header: the first bytes of the file, where SQLite keeps its format and the record's marks.
+class Header {
+public:
+    static constexpr size_t kSize = 100;
+    std::string bytes = std::string(kSize, '\0');
+
+    bool isSqlite() const;
+    bool keepsRollbackJournal() const { return bytes[18] == 1; }
+    bool keepsLog() const { return bytes[18] == 2; }
+    Mark mark() const;
+};
+
+// The marks that a log's committed pages of the header carry, from its first change to its last.
+struct LogMarks {
+    bool changes = false;  // the log holds a committed change
+    bool header = false;   // and one of them wrote the file's header
+    Mark first, last;
+};
+
+// Of the log of that name, if it is a regular file of one name that could be read: a pipe, a device or a link in its
+// place is never read.
+std::optional<LogMarks> marksOfLog(const std::string& log);
+
+// Whether a log may be played over the file whose header is given.
+bool logIsItsOwn(const Header& file, const LogMarks& log);
+
+}  // namespace engine::storelog
