@@ -227,7 +227,8 @@ Store::Verdict Store::openAtLaunch() {
         close(Fold::Never);
         if (verdict.met == Met::NoLocks) return verdict;
         if (isDamage(verdict.met)) {
-            if (++damaged < kReadTries) continue;
+            // A log is judged from the whole of it that SQLite would read, which another try would only read again.
+            if (verdict.met != Met::NotItsLog && ++damaged < kReadTries) continue;
             if (movedAside++ > 0 || !putDamageAside(verdict)) return verdict;
             faults = damaged = 0;
         } else if (++faults == kReadTries || (verdict.met == Met::ReadOnly && !mayBeWritten(keptAt(path)))) {
@@ -281,14 +282,17 @@ Store::Verdict Store::judgeBeside(const std::string& kept, bool lock) {
     const int got = hold.read(header);
     // A read that fails is tried again.
     if (got != SQLITE_OK && got != SQLITE_IOERR_SHORT_READ) return verdictOf(got);
-    const auto log = storelog::marksOfLog(kept + "-wal");
+    const storelog::LogRead log = storelog::readLog(kept + "-wal");
+    if (log.found == storelog::LogRead::Found::Failed) return {Met::Fault, SQLITE_IOERR_READ};
+    const bool read = log.found == storelog::LogRead::Found::Marks;
+    const storelog::LogMarks& marks = log.marks;
     // SQLite would read the pages of a log over a file that is none of its own, which is damaged with its log or
     // without.
     if (got != SQLITE_OK || !header.isSqlite())
-        return log && log->changes && !isEmptyOrMissing(kept) ? Verdict{Met::Damage, SQLITE_NOTADB} : Verdict{};
+        return read && marks.changes && !isEmptyOrMissing(kept) ? Verdict{Met::Damage, SQLITE_NOTADB} : Verdict{};
     if (header.keepsRollbackJournal() && !isEmptyOrMissing(kept + "-journal"))
         return {Met::OthersDatabase, SQLITE_NOTADB};
-    return log && !storelog::logIsItsOwn(header, *log) ? Verdict{Met::NotItsLog, SQLITE_CORRUPT} : Verdict{};
+    return read && !storelog::logIsItsOwn(header, marks) ? Verdict{Met::NotItsLog, SQLITE_CORRUPT} : Verdict{};
 }
 
 // The header's marks as SQLite reads them with the log, then the values: what the file holds comes in under the values

@@ -1,6 +1,7 @@
 #include "engine/data/StoreLog.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,12 +44,14 @@ private:
     uint32_t first = 0, second = 0;
 };
 
-// A log opened for reading, without waiting and without following a link, if it is a regular file of one name.
+// A log opened for reading, without waiting and without following a link, if it is a regular file of one name. It is
+// read through SQLite's own table of system calls, as SQLite reads it.
 class LogFile {
 public:
     explicit LogFile(const std::string& name)
         : descriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)) {
-        struct stat status {};
+        sqlite3_vfs* system = sqlite3_vfs_find("unix");
+        readAt = reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(system->xGetSystemCall(system, "pread64"));
         if (descriptor >= 0 && !(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1))
             close();
     }
@@ -57,14 +60,18 @@ public:
     ~LogFile() { close(); }
 
     bool isOpen() const { return descriptor >= 0; }
-    // The bytes at that place; false for fewer than asked, as at the end of the log, or a read that failed.
+    // The bytes at that place; false past the end of the log, or for a read that failed, or that read less than the
+    // log holds there.
     bool read(std::vector<unsigned char>& into, size_t size, off_t at) {
+        if (at + static_cast<off_t>(size) > status.st_size) return false;
         into.resize(size);
         for (size_t got = 0; got < size;) {
-            const ssize_t part = ::pread(descriptor, into.data() + got, size - got, at + static_cast<off_t>(got));
+            const ssize_t part = readAt(descriptor, into.data() + got, size - got, at + static_cast<off_t>(got));
             if (part < 0 && errno == EINTR) continue;
-            if (part < 0) failed = true;
-            if (part <= 0) return false;
+            if (part <= 0) {
+                failed = true;
+                return false;
+            }
             got += static_cast<size_t>(part);
         }
         return true;
@@ -78,24 +85,18 @@ private:
     }
 
     int descriptor;
+    struct stat status {};
+    ssize_t (*readAt)(int, void*, size_t, off_t) = nullptr;
     bool failed = false;
 };
 
-}  // namespace
-
-bool Header::isSqlite() const { return bytes.starts_with(std::string_view("SQLite format 3", 16)); }
-
-Mark Header::mark() const { return markIn(reinterpret_cast<const unsigned char*>(bytes.data())); }
-
 // From the log's header to the first frame whose sums or salts do not follow, as SQLite reads it; a frame that gives
 // the size of the file ends a change, and what follows the last such frame is no change.
-std::optional<LogMarks> marksOfLog(const std::string& log) {
-    LogFile file(log);
-    if (!file.isOpen()) return std::nullopt;
+LogMarks marksIn(LogFile& file) {
     LogMarks marks;
     constexpr size_t kLogHeader = 32, kFrameHeader = 24;
     std::vector<unsigned char> header, frame;
-    if (!file.read(header, kLogHeader, 0)) return file.readFailed() ? std::nullopt : std::optional(marks);
+    if (!file.read(header, kLogHeader, 0)) return marks;
     const uint32_t magic = bigEndian(header.data()), pageSize = bigEndian(header.data() + 8);
     if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return marks;
     LogSums sums(magic & 1);
@@ -119,8 +120,21 @@ std::optional<LogMarks> marksOfLog(const std::string& log) {
             marks.changes = true;
         }
     }
-    if (file.readFailed()) return std::nullopt;
     return marks;
+}
+
+}  // namespace
+
+bool Header::isSqlite() const { return bytes.starts_with(std::string_view("SQLite format 3", 16)); }
+
+Mark Header::mark() const { return markIn(reinterpret_cast<const unsigned char*>(bytes.data())); }
+
+LogRead readLog(const std::string& log) {
+    LogFile file(log);
+    if (!file.isOpen()) return {};
+    LogRead read{LogRead::Found::Marks, marksIn(file)};
+    if (file.readFailed()) read.found = LogRead::Found::Failed;
+    return read;
 }
 
 // The record keeps a log from its first change on, as its header says; a file that keeps a rollback journal is another

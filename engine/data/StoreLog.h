@@ -35,9 +35,13 @@ struct LogMarks {
     Mark first, last;
 };
 
-// Of the log of that name, if it is a regular file of one name that could be read: a pipe, a device or a link in its
-// place is never read.
-std::optional<LogMarks> marksOfLog(const std::string& log);
+// The marks of the log of that name, if it is a regular file of one name: a pipe, a device or a link in its place is
+// never read. A read that fails, or reads less than the log holds, is no judgement of the log.
+struct LogRead {
+    enum class Found { NoLog, Marks, Failed } found = Found::NoLog;
+    LogMarks marks;
+};
+LogRead readLog(const std::string& log);
 
 // Whether a log may be played over the file whose header is given.
 bool logIsItsOwn(const Header& file, const LogMarks& log);

@@ -228,6 +228,29 @@ TEST(StoreHeld, ALogOfAnySizeIsJudgedInAFewPages) {
     EXPECT_EQ(foundIn(file), "gold=1000 levelCompleted=42 life=2 rateStar9=3");
 }
 
+// A log is judged from one whole read of it, as SQLite would read it once: another record's log beside the file is read
+// a frame at a time, once, however many tries a launch would give a fault.
+TEST(StoreHeld, ALogNotItsOwnIsReadOnce) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save", other = folder.path + "other";
+    play(file, kRecord);
+    play(other, {{"gold", "10"}});
+    play(other, {{"gold", "15"}, {"music", std::string(20000, 'm')}}, true);
+    fs::copy_file(other + "-wal", file + "-wal");
+    const auto frames = static_cast<int64_t>((fs::file_size(file + "-wal") - 32) / (24 + 4096));
+    ASSERT_GT(frames, 4);
+    // Counts the reads of the log, of which none fails.
+    writes::failSystemCalls(writes::SystemCall::Read, "/save-wal", int64_t{1} << 40, 0, EIO);
+    {
+        const Store store(file);
+        EXPECT_EQ(playedBy(store), kPlayed);
+    }
+    EXPECT_LE(writes::systemCallsSince(), frames + 1);
+    writes::stopFailingSystemCalls();
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("not its own")));
+}
+
 // Where every lock fails as on a network folder whose lock service does not answer, the launch does not wait for a
 // program that is not there: it plays what it reads, the file and its own log, writes nothing, and says that the file
 // cannot be locked here.

@@ -347,3 +347,28 @@ TEST(StoreLogs, ALogIsPlayedOnlyWhenTheMarksOfTheFileAndTheLogAgree) {
         }
     }
 }
+
+// A read of the log that fails while it is judged is a fault of the moment, tried again as any other, and never leaves
+// the log unjudged for SQLite to play: another record's log is set aside whichever read fails, once or a few times in a
+// row, and the record is played as it was.
+TEST(StoreLogs, AReadThatFailsWhileALogIsJudgedNeverPlaysItUnjudged) {
+    eachReadFailingInTurn("/save-wal", [](const std::function<void()>& fail) {
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save", other = folder.path + "other";
+        play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
+        play(other, {{"gold", "10"}});
+        play(other, {{"gold", "15"}, {"levelCompleted", "2"}}, true);
+        fs::copy_file(other + "-wal", file + "-wal");
+        fail();
+        bool came = false;
+        {
+            Store store(file);
+            came = writes::systemCallFailed();
+            writes::stopFailingSystemCalls();
+            EXPECT_EQ(playedBy(store), "gold=777 levelCompleted=30");
+        }
+        EXPECT_EQ(foundIn(file), "gold=777 levelCompleted=30");
+        return came;
+    });
+}

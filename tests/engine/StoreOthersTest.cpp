@@ -27,7 +27,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kMusic(3000, 'm'), kOtherMusic(3000, 'M');
-constexpr int kLaunchTries = 5;  // each of which opens the record once before SQLite reads a log not its own
+// A launch opens the record once, to hold it, before it finds a log not its own: a log is judged from one whole read.
+constexpr int kOpensToJudge = 1;
 
 }  // namespace
 
@@ -339,7 +340,7 @@ TEST(StoreOthers, AReadThatFailsBesideALogNotItsOwnNeverMovesTheRecordAside) {
     play(file, {{"gold", "777"}});
     play(other, {{"gold", "15"}}, true);
     fs::copy_file(other + "-wal", file + "-wal");
-    writes::failSystemCalls(writes::SystemCall::Open, "/save", kLaunchTries + 1, 1000, EMFILE);
+    writes::failSystemCalls(writes::SystemCall::Open, "/save", kOpensToJudge + 1, 1000, EMFILE);
     {
         const Store store(file);
         EXPECT_TRUE(writes::systemCallFailed());
