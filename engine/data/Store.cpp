@@ -340,7 +340,6 @@ bool Store::isKnown(const Reading& reading) const {
 
 void Store::adopt(const Reading& reading) {
     known = reading.marks;
-    if (known.identity != 0) identity = known.identity;
     knowsRecord = knowsRecord || !reading.values.empty();
     for (const auto& [key, value] : reading.values) values.try_emplace(key, value);
 }
@@ -361,12 +360,16 @@ void Store::cannotOpen(const Verdict& verdict) {
         later = true;
         return failed(why);
     }
-    const bool folder = !held && !folderMayBeWritten(kept);
-    if (folder) why = "its folder cannot be written";
-    turnOff(held     ? (verdict.met == Met::NoLocks ? Unsaved::Locks : Unsaved::Held)
-            : folder ? Unsaved::Folder
-                     : Unsaved::File,
-            why);
+    Unsaved because = Unsaved::File;
+    if (verdict.met == Met::Held) {
+        because = Unsaved::Held;
+    } else if (verdict.met == Met::NoLocks) {
+        because = Unsaved::Locks;
+    } else if (!folderMayBeWritten(kept)) {
+        because = Unsaved::Folder;
+        why = "its folder cannot be written";
+    }
+    turnOff(because, why);
 }
 
 // A log that holds values is read with the file unless another program holds them, which may be writing it, or it is
@@ -500,8 +503,7 @@ int Store::transact(std::string& why) {
     if (const int error = run("BEGIN IMMEDIATE")) return fail(error);
     // The record's identity, taken at its first change, and the count of its changes go in the header with the values,
     // and so in the log with them.
-    if (identity == 0) identity = newIdentity();
-    const Marks next{identity, known.changes + 1};
+    const Marks next{known.identity != 0 ? known.identity : newIdentity(), known.changes + 1};
     const std::string marks = format("PRAGMA application_id = %d; PRAGMA user_version = %d",
                                      static_cast<int32_t>(next.identity), static_cast<int32_t>(next.changes));
     if (const int error = run(marks.c_str())) return fail(error);

@@ -108,10 +108,8 @@ private:
     Unsaved unsaved = Unsaved::Folder;
     int changesOpen = 0;
     // The marks of the record as this run last read or wrote it, which go with every change in the file's header, so
-    // that a log tells whether it was written beside this file; and the identity that the next change carries, taken
-    // at the record's first change.
+    // that a log tells whether it was written beside this file. The identity is taken at the record's first change.
     Marks known;
-    uint32_t identity = 0;
     bool knowsRecord = false;  // this run read values from the file, or wrote them into it
     std::map<std::string, std::string> values, unwritten;
 };

@@ -358,7 +358,7 @@ TEST(StoreLogs, AReadThatFailsWhileALogIsJudgedNeverPlaysItUnjudged) {
         const std::string file = folder.path + "save", other = folder.path + "other";
         play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
         play(other, {{"gold", "10"}});
-        play(other, {{"gold", "15"}, {"levelCompleted", "2"}}, true);
+        play(other, {{"gold", "15"}, {"levelCompleted", "2"}, {"music", std::string(20000, 'm')}}, true);
         fs::copy_file(other + "-wal", file + "-wal");
         fail();
         bool came = false;
