@@ -206,7 +206,7 @@ std::string Store::Verdict::reason() const {
     if (!why.empty()) return why;
     if (met == Met::Appeared)
         return "a record that this run never read appeared there after the launch; the next launch plays it";
-    return storeguard::turnedAway().empty() ? sqlite3_errstr(error) : storeguard::turnedAway();
+    return sqlite3_errstr(error);
 }
 
 Store::Store() : Store(writableFolder().empty() ? "" : writableFolder() + "progress.sqlite") {}
@@ -240,7 +240,14 @@ Store::Verdict Store::openAtLaunch() {
 // The file is held while what lies beside it is judged, then SQLite opens it and reads the header's marks, from which
 // the next change counts on, and the values. Opened again in play, it must hold what this run last knew of it.
 Store::Verdict Store::open(When when) {
-    storeguard::forget();
+    // What the guard turned away in this try says more than SQLite's code for it.
+    const storeguard::Watch watch;
+    Verdict verdict = openWatched(when);
+    if (verdict.met != Met::Fine && verdict.why.empty()) verdict.why = watch.turnedAway();
+    return verdict;
+}
+
+Store::Verdict Store::openWatched(When when) {
     const std::string kept = keptAt(path);
     if (const Verdict beside = judgeBeside(kept, true); beside.met != Met::Fine) return beside;
     if (const int error = sqlite3_open(path.c_str(), &database)) return verdictOf(error);

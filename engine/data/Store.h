@@ -82,6 +82,7 @@ private:
     // In the order that a launch meets them.
     Verdict openAtLaunch();
     Verdict open(When when);
+    Verdict openWatched(When when);
     Verdict judgeBeside(const std::string& kept, bool lock);
     Reading read();
     bool isKnown(const Reading& reading) const;

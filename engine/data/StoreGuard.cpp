@@ -12,16 +12,19 @@
 #include "engine/base/Log.h"
 
 namespace engine::storeguard {
+
+void tell(std::string reason);
+
 namespace {
 
-std::string reason;
+Watch* watching = nullptr;
 int (*systemOpen)(const char*, int, int) = nullptr;
 
 int openOnlyFiles(const char* name, int flags, int mode) {
     const int descriptor = systemOpen(name, flags | O_NONBLOCK, mode);
     if (descriptor < 0) {
         // SQLite never follows a link to a journal or a log.
-        if (errno == ELOOP) reason = format("%s is a link", name);
+        if (errno == ELOOP) tell(format("%s is a link", name));
         return descriptor;
     }
     struct stat status {};
@@ -36,7 +39,7 @@ int openOnlyFiles(const char* name, int flags, int mode) {
         return descriptor;
     }
     ::close(descriptor);
-    reason = format(regular ? "%s is another file's name too" : "%s is not a regular file", name);
+    tell(format(regular ? "%s is another file's name too" : "%s is not a regular file", name));
     errno = ENXIO;
     return -1;
 }
@@ -51,8 +54,12 @@ void install() {
     system->xSetSystemCall(system, "open", reinterpret_cast<sqlite3_syscall_ptr>(openOnlyFiles));
 }
 
-const std::string& turnedAway() { return reason; }
+Watch::Watch() { watching = this; }
 
-void forget() { reason.clear(); }
+Watch::~Watch() { watching = nullptr; }
+
+void tell(std::string reason) {
+    if (watching) watching->reason = std::move(reason);
+}
 
 }  // namespace engine::storeguard

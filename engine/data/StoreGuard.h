@@ -7,13 +7,24 @@
 // journal or a log one that has no other name: a pipe, a device or a socket in their place is never waited on or
 // written into, nor is a file of the player's that a link or a second name stands for. SQLite also opens folders, to
 // make sure of a name, and reads its random seed; those it keeps. What it turns away fails as a file that cannot be
-// opened, and the guard keeps the reason for the player to hear of.
+// opened, and the guard tells the watch of the moment why, for the player to hear of.
 namespace engine::storeguard {
 
 void install();  // once for the process; later calls do nothing
 
-// The reason for the last open that the guard turned away since forget(), or empty.
-const std::string& turnedAway();
-void forget();
+// Hears why the guard turned an open away, from its making to its end; one watch at a time.
+class Watch {
+public:
+    Watch();
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+    ~Watch();
+
+    const std::string& turnedAway() const { return reason; }  // the last reason, or empty
+
+private:
+    friend void tell(std::string reason);
+    std::string reason;
+};
 
 }  // namespace engine::storeguard
