@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
+#include "engine/data/Files.h"
 #include "engine/data/Store.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/Writes.h"
@@ -41,6 +44,23 @@ inline std::string foundIn(const std::string& file) {
     const TemporaryFolder copy;
     copyRecord(file, copy.path + "record");
     return playedBy(engine::Store(copy.path + "record"));
+}
+
+// The record's identity and the count of its changes, as another launch finds them in the file's header with its log.
+inline std::pair<uint32_t, uint32_t> marksIn(const std::string& file) {
+    const TemporaryFolder copy;
+    copyRecord(file, copy.path + "record");
+    sqlite3* reader = nullptr;
+    sqlite3_open((copy.path + "record").c_str(), &reader);
+    sqlite3_stmt* marks = nullptr;
+    sqlite3_prepare_v2(reader, "SELECT * FROM pragma_application_id, pragma_user_version", -1, &marks, nullptr);
+    std::pair<uint32_t, uint32_t> found{};
+    if (sqlite3_step(marks) == SQLITE_ROW)
+        found = {static_cast<uint32_t>(sqlite3_column_int64(marks, 0)),
+                 static_cast<uint32_t>(sqlite3_column_int64(marks, 1))};
+    sqlite3_finalize(marks);
+    sqlite3_close(reader);
+    return found;
 }
 
 // Another program's trigger, with which the file refuses to take the values that match `when`, as in "NEW.key =
@@ -90,6 +110,13 @@ inline void leaveAnotherDatabase(const std::string& file) {
                  "PRAGMA journal_mode = WAL; CREATE TABLE photos (name TEXT, taken INTEGER);"
                  "INSERT INTO photos VALUES ('beach', 1)",
                  true);
+}
+
+// Another program's log, as its program left it when it was killed.
+inline std::string anotherProgramsLog() {
+    const TemporaryFolder other;
+    leaveAnotherDatabase(other.path + "photos");
+    return engine::readWholeFile(other.path + "photos-wal").value();
 }
 
 // Another program's connection that holds the file's write lock until release(): others may still read it.

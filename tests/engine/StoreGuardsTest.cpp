@@ -32,13 +32,6 @@ namespace {
 // A game well on its way.
 void saveGame(const std::string& file) { play(file, {{"gold", "37"}, {"levelCompleted", "555"}}); }
 
-// Another program's log, as its program left it when it was killed.
-std::string anotherProgramsLog() {
-    const TemporaryFolder other;
-    leaveAnotherDatabase(other.path + "photos");
-    return readWholeFile(other.path + "photos-wal").value();
-}
-
 // The working folder, for a while.
 class WorkingIn {
 public:
@@ -238,12 +231,14 @@ TEST(StoreGuards, EachLogNotItsOwnIsKept) {
     EXPECT_THAT(device.warnings, ElementsAre(HasSubstr(file + ".damaged-wal"), HasSubstr(file + ".damaged-2-wal")));
 }
 
-// A launch says only what it met itself: not what the opens of an earlier one turned away.
+// A launch says only what it met itself: not what the opens of an earlier one turned away. The link in the log's place
+// leads to a log not the record's own, which is never read through it.
 TEST(StoreGuards, ALaunchSaysWhatItMetItself) {
     Device device;
     const TemporaryFolder folder;
     const std::string file = folder.path + "save";
     saveGame(file);
+    folder.write("players", anotherProgramsLog());
     fs::create_symlink(folder.path + "players", file + "-wal");
     Store(file).set("gold", "38");
     Store("/dev/null/save").set("gold", "38");

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 
@@ -113,8 +114,9 @@ TEST(StoreOthers, ALogIsPlayedOnlyOverTheFileThatItWasWrittenBeside) {
     }
 }
 
-// Each launch carries the record's identity on, and a record saved before records had one takes one at its first
-// change, so that a log of it is told from another's from then on.
+// Each launch carries the record's identity on, and counts each of its changes, a change of several values once; a
+// record saved before records had one takes one at its first change, so that a log of it is told from another's from
+// then on.
 TEST(StoreOthers, ARecordKeepsOneIdentityAndCountsItsChanges) {
     Device device;
     const TemporaryFolder folder;
@@ -122,25 +124,23 @@ TEST(StoreOthers, ARecordKeepsOneIdentityAndCountsItsChanges) {
     otherProgram(file,
                  "PRAGMA journal_mode = WAL; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) "
                  "WITHOUT ROWID; INSERT INTO settings VALUES ('gold', '5')");
-    const auto header = [&] {
-        const std::string bytes = readWholeFile(file).value().substr(0, 100);
-        const auto at = [&](size_t offset) {
-            uint32_t number = 0;
-            for (size_t byte = 0; byte < 4; ++byte)
-                number = number << 8 | static_cast<unsigned char>(bytes[offset + byte]);
-            return number;
-        };
-        return std::pair{at(68), at(60)};  // the identity, and the count of changes
-    };
-    EXPECT_EQ(header(), std::pair(0u, 0u));
+    EXPECT_EQ(marksIn(file), std::pair(0u, 0u));
     play(file, {{"gold", "6"}, {"life", "2"}});
-    const auto [identity, changes] = header();
+    const auto [identity, changes] = marksIn(file);
     EXPECT_NE(identity, 0u);
     EXPECT_EQ(changes, 1u);
     play(file, {{"gold", "7"}});
-    play(file, {{"gold", "8"}});
-    EXPECT_EQ(header(), std::pair(identity, 3u));
-    EXPECT_EQ(foundIn(file), "gold=8 life=2");
+    {
+        Store store(file);
+        store.set("gold", "8");
+        store.set("life", "3");
+        store.begin();
+        store.set("gold", "9");
+        store.set("rateStar1", "3");
+        store.end();
+    }
+    EXPECT_EQ(marksIn(file), std::pair(identity, 5u));
+    EXPECT_EQ(foundIn(file), "gold=9 life=3 rateStar1=3");
 }
 
 // Two data folders whose records link to one file, as two accounts on one file that another program keeps in step: the
@@ -180,8 +180,9 @@ TEST(StoreOthers, ARecordThatAnotherGameHoldsIsNeverWrittenByASecond) {
 }
 
 // Another program's database is never written into, though SQLite would play its rollback journal into it at the first
-// read, though it has a table of the record's name, or though a log of the game's lies beside it. It is moved aside
-// whole, as it was found. A table that the player added to the record leaves it the game's.
+// read, even where its table is the record's own or the read of its header fails, though it has a table of the
+// record's name, or though a log of the game's lies beside it. It is moved aside whole, as it was found. A table that
+// the player added to the record leaves it the game's.
 TEST(StoreOthers, AnotherProgramsDatabaseIsNeverWrittenInto) {
     struct Case {
         const char* what;
@@ -197,6 +198,17 @@ TEST(StoreOthers, AnotherProgramsDatabaseIsNeverWrittenInto) {
              otherProgram(file, "PRAGMA journal_mode = DELETE; " + photos);
              // A small cache spills the change into the file before it ends.
              otherProgram(file, "PRAGMA cache_size = 2; BEGIN; UPDATE photos SET data = randomblob(4000)", true);
+             ASSERT_GT(fs::file_size(file + "-journal"), 0u);
+         },
+         false},
+        {"with the record's own table and a rollback journal left by a kill",
+         [&](const TemporaryFolder&, const std::string& file) {
+             otherProgram(file,
+                          "PRAGMA journal_mode = DELETE; CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT "
+                          "NULL) WITHOUT ROWID; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i "
+                          "< 100) INSERT INTO settings SELECT 'photo' || i, hex(randomblob(2000)) FROM n");
+             otherProgram(file, "PRAGMA cache_size = 2; BEGIN; UPDATE settings SET value = hex(randomblob(2000))",
+                          true);
              ASSERT_GT(fs::file_size(file + "-journal"), 0u);
          },
          false},
@@ -221,31 +233,37 @@ TEST(StoreOthers, AnotherProgramsDatabaseIsNeverWrittenInto) {
          },
          true},
     };
+    // Each also with the first read of the launch failing, which is that of the header that tells of the journal.
     for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        Device device;
-        const TemporaryFolder folder;
-        const std::string file = folder.path + "save";
-        test.make(folder, file);
-        const auto found = readWholeFile(file), journal = readWholeFile(file + "-journal"),
-                   log = readWholeFile(file + "-wal");
-        {
-            Store store(file);
-            EXPECT_EQ(store.get("gold"), test.ours ? "5" : "");
-            store.set("life", "3");
-            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        for (const bool headerReadFails : {false, true}) {
+            SCOPED_TRACE(std::string(test.what) + (headerReadFails ? ", its header's read failing once" : ""));
+            Device device;
+            const TemporaryFolder folder;
+            const std::string file = folder.path + "save";
+            test.make(folder, file);
+            const auto found = readWholeFile(file), journal = readWholeFile(file + "-journal"),
+                       log = readWholeFile(file + "-wal");
+            writes::failSystemCalls(writes::SystemCall::Read, "/save", 1, headerReadFails ? 1 : 0, EIO);
+            {
+                Store store(file);
+                EXPECT_EQ(writes::systemCallFailed(), headerReadFails);
+                writes::stopFailingSystemCalls();
+                EXPECT_EQ(store.get("gold"), test.ours ? "5" : "");
+                store.set("life", "3");
+                EXPECT_EQ(store.saving(), Store::Saving::Kept);
+            }
+            if (test.ours) {
+                EXPECT_EQ(foundIn(file), "gold=5 life=3");
+                EXPECT_THAT(device.warnings, IsEmpty());
+                continue;
+            }
+            EXPECT_EQ(foundIn(file), "life=3");
+            EXPECT_TRUE(readWholeFile(file + ".damaged") == found) << "the database put aside is not the one found";
+            EXPECT_TRUE(readWholeFile(file + ".damaged-journal") == journal) << "its journal is not the one found";
+            EXPECT_TRUE(readWholeFile(file + ".damaged-wal") == log) << "its log is not the one found";
+            EXPECT_THAT(device.warnings,
+                        ElementsAre(AllOf(HasSubstr("another program's database"), HasSubstr(file + ".damaged;"))));
         }
-        if (test.ours) {
-            EXPECT_EQ(foundIn(file), "gold=5 life=3");
-            EXPECT_THAT(device.warnings, IsEmpty());
-            continue;
-        }
-        EXPECT_EQ(foundIn(file), "life=3");
-        EXPECT_EQ(readWholeFile(file + ".damaged"), found);
-        EXPECT_EQ(readWholeFile(file + ".damaged-journal"), journal);
-        EXPECT_EQ(readWholeFile(file + ".damaged-wal"), log);
-        EXPECT_THAT(device.warnings,
-                    ElementsAre(AllOf(HasSubstr("another program's database"), HasSubstr(file + ".damaged;"))));
     }
 }
 
@@ -346,6 +364,9 @@ TEST(StoreOthers, AReadThatFailsBesideALogNotItsOwnNeverMovesTheRecordAside) {
         EXPECT_TRUE(writes::systemCallFailed());
         writes::stopFailingSystemCalls();
         EXPECT_EQ(store.movedAsideTo(), "");
+        // Neither the file nor the log not its own could be read.
+        EXPECT_EQ(playedBy(store), "");
+        EXPECT_EQ(store.saving(), Store::Saving::Off);
     }
     EXPECT_EQ(readWholeFile(file + ".damaged"), std::nullopt);
     EXPECT_EQ(foundIn(file), "gold=777");

@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 #include <poll.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +31,8 @@ using testing::IsEmpty;
 using testing::Not;
 
 namespace {
+
+constexpr int kLaunchTries = 5;  // of a read of the record, before the launch takes a fault for lasting
 
 // A record of two pages, the size of the game's.
 void saveRecord(const std::string& file) {
@@ -87,13 +91,14 @@ private:
 }  // namespace
 
 // At each read of a launch in turn, a read fails once, or three times in a row, with an I/O error or by reading
-// nothing. The record is played as it was, and what play sets is saved.
+// nothing. The record is played as it was, and what play sets is saved in it as the record's next change.
 TEST(StoreTrouble, AReadThatFailsAtALaunchCostsNothing) {
     eachReadFailingInTurn("/save", [](const std::function<void()>& fail) {
         Device device;
         const TemporaryFolder folder;
         const std::string file = folder.path + "save";
         saveRecord(file);
+        const auto [identity, changes] = marksIn(file);
         fail();
         bool came = false;
         {
@@ -106,9 +111,34 @@ TEST(StoreTrouble, AReadThatFailsAtALaunchCostsNothing) {
             EXPECT_EQ(store.movedAsideTo(), "");
         }
         EXPECT_EQ(foundIn(file), "gold=6 levelCompleted=40 music=mmmmmm");
+        EXPECT_EQ(marksIn(file), std::pair(identity, changes + 1));
         EXPECT_THAT(device.warnings, IsEmpty());
         return came;
     });
+}
+
+// A read of the header that fails at every try of the launch judges nothing of the log beside it, and so never takes it
+// for a log not the file's own: a record killed in play is read whole with its log, which stays where it is, and play
+// is saved once the read works again.
+TEST(StoreTrouble, AHeaderThatCannotBeReadNeverSetsItsLogAside) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    leaveNewestInLog(file);
+    // Each try of the launch reads the header first.
+    writes::failSystemCalls(writes::SystemCall::Read, "/save", 1, kLaunchTries, EIO);
+    {
+        Store store(file);
+        EXPECT_TRUE(writes::systemCallFailed());
+        writes::stopFailingSystemCalls();
+        EXPECT_EQ(playedBy(store), "gold=99 levelCompleted=41 music=mmmmmm");
+        EXPECT_EQ(store.movedAsideTo(), "");
+        store.set("life", "2");
+        EXPECT_EQ(store.saving(), Store::Saving::Kept);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged-wal"));
+    EXPECT_EQ(foundIn(file), "gold=99 levelCompleted=41 life=2 music=mmmmmm");
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
 }
 
 // After a kill, at each open of the log in turn, the system call fails, once or a few times in a row. SQLite's
@@ -148,21 +178,60 @@ TEST(StoreTrouble, AConnectionThatWentWrongIsOpenedAnew) {
     }
 }
 
-// A file that holds nothing, though it reads as damaged at every try while its size is given wrong, is no saved game:
-// it is not moved aside, and it is written once it reads as it is.
-TEST(StoreTrouble, AnEmptyFileThatReadsAsDamagedIsNeverMovedAside) {
+// A file that holds nothing is no saved game: it is not moved aside, and it is written, though it reads as damaged at
+// every try while its size is given wrong, or though a killed game's log lies beside it, which SQLite never plays over
+// a file without a page.
+TEST(StoreTrouble, AnEmptyFileIsNeverMovedAside) {
+    for (const bool logBeside : {false, true}) {
+        SCOPED_TRACE(logBeside ? "with a log beside it" : "reading as damaged");
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        if (logBeside) leaveNewestInLog(file);
+        folder.write("save", "");
+        writes::failSystemCalls(writes::SystemCall::Size, "/save", 1, logBeside ? 0 : 1000, 0);
+        {
+            Store store(file);
+            EXPECT_EQ(writes::systemCallFailed(), !logBeside);
+            writes::stopFailingSystemCalls();
+            EXPECT_EQ(playedBy(store), "");
+            store.set("gold", "6");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+            EXPECT_EQ(store.movedAsideTo(), "");
+        }
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged-wal"));
+        EXPECT_EQ(foundIn(file), "gold=6");
+        if (logBeside) {
+            EXPECT_THAT(device.warnings, IsEmpty());
+        } else {
+            EXPECT_THAT(device.warnings,
+                        ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
+        }
+    }
+}
+
+// An empty file that another program still holds after the launch's waits may be one that it is about to write, as
+// another game on the same record would: nothing is written in this run, so no save waits on it, even once it is free.
+TEST(StoreTrouble, AnEmptyFileThatAnotherProgramHoldsIsNeverWaitedOn) {
     Device device;
     const TemporaryFolder folder;
     const std::string file = folder.write("save", "");
-    writes::failSystemCalls(writes::SystemCall::Size, "/save", 1, 1000, 0);
+    Locker locker(file);
     Store store(file);
-    EXPECT_TRUE(writes::systemCallFailed());
-    writes::stopFailingSystemCalls();
+    EXPECT_EQ(store.saving(), Store::Saving::Off);
+    EXPECT_EQ(store.unsavedBecause(), Store::Unsaved::Held);
+    // Counts the opens of the file from here on.
+    writes::failSystemCalls(writes::SystemCall::Open, "/save", 1, 0, 0);
     store.set("gold", "6");
-    EXPECT_EQ(store.movedAsideTo(), "");
-    EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
-    EXPECT_EQ(foundIn(file), "gold=6");
-    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
+    store.keep();
+    EXPECT_EQ(writes::systemCallsSince(), 0) << "a save opened the file, and waited on it";
+    writes::stopFailingSystemCalls();
+    locker.release();
+    store.set("life", "2");
+    EXPECT_EQ(store.saving(), Store::Saving::Off);
+    EXPECT_EQ(readWholeFile(file), "");
+    EXPECT_THAT(device.warnings, ElementsAre("Progress will not be saved in " + file + ": database is locked"));
 }
 
 // A connection that a failure left unfit may hold a wrong view of the log, so closing it neither folds the log into
@@ -317,11 +386,13 @@ TEST(StoreTrouble, NoFileIsMappedIntoMemoryAndNoIndexIsLeftBesideTheRecord) {
     EXPECT_EQ(foundIn(file), "gold=7 levelCompleted=41 music=mmmmmm");
 }
 
-// A pipe, a link or a second name of a file of the player's, in the place of the record or of what SQLite keeps beside
-// it, is never waited on or written into. The record is played where it can be read, and what stands in the way is
-// said. Each row is played in a process of its own, so that one that fails or waits does not stop the others.
+// A pipe, a device, a link or a second name of a file of the player's, in the place of the record or of what SQLite
+// keeps beside it, is never waited on, read or written into. The record is played where it can be read, and what stands
+// in the way is said. The player's file holds a log not the record's own, which is never judged, played or set aside
+// through another name. Each row is played in a process of its own, so that one that fails, waits or reads without end
+// does not stop the others.
 TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
-    enum class Kind { Pipe, Link, SecondName };
+    enum class Kind { Pipe, Device, Link, SecondName };
     struct Case {
         const char* end;  // of the name beside the record
         Kind kind;
@@ -338,11 +409,13 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
         // over them.
         {"-journal", Kind::Pipe, "40", Store::Saving::Off, true},
         {"-wal", Kind::Pipe, "40", Store::Saving::Off},
+        {"-wal", Kind::Device, "40", Store::Saving::Off},
         {"-wal", Kind::Link, "40", Store::Saving::Off},
         {"-wal", Kind::SecondName, "40", Store::Saving::Off},
     };
+    const std::string playersLog = anotherProgramsLog();
     for (const Case& test : cases) {
-        const char* kinds[] = {"a pipe", "a link", "a second name"};
+        const char* kinds[] = {"a pipe", "a device", "a link", "a second name"};
         const std::string row = std::string("save") + test.end + " as " + kinds[static_cast<int>(test.kind)] +
                                 (test.killed ? " after a kill" : "");
         SCOPED_TRACE(row);
@@ -351,15 +424,19 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
         if (*test.end) test.killed ? leaveNewestInLog(file) : saveRecord(file);
         const std::string record = *test.end ? readWholeFile(file).value() : "";
         const auto log = test.killed ? readWholeFile(file + "-wal") : std::nullopt;
-        folder.write("players", "the player's own");
+        folder.write("players", playersLog);
         chmod(players.c_str(), 0644);
         if (test.kind == Kind::Pipe) {
             EXPECT_EQ(mkfifo(planted.c_str(), 0444), 0);
         }
+        // The system's endless device of zeros; only root may make one.
+        if (test.kind == Kind::Device && mknod(planted.c_str(), S_IFCHR | 0444, makedev(1, 5)) != 0) continue;
         if (test.kind == Kind::Link) std::filesystem::create_symlink(players, planted);
         if (test.kind == Kind::SecondName) std::filesystem::create_hard_link(players, planted);
         const auto launch = [&] {
-            alarm(20);  // a launch that waits fails
+            alarm(20);                              // a launch that waits fails
+            const rlimit memory{1 << 30, 1 << 30};  // and one that reads without end
+            setrlimit(RLIMIT_AS, &memory);
             Device device;
             {
                 Store store(file);
@@ -386,7 +463,7 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
             } else {
                 EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(planted + " is"))));
             }
-            EXPECT_EQ(readWholeFile(players), "the player's own");
+            EXPECT_TRUE(readWholeFile(players) == playersLog) << "the player's file is not as it was";
             struct stat status {};
             ASSERT_EQ(stat(players.c_str(), &status), 0);
             EXPECT_EQ(status.st_mode & 0777, 0644u);
@@ -423,7 +500,9 @@ TEST(StoreTrouble, WhatIsNotTheRecordIsMovedAsideAsItWasFound) {
          [](const std::string& file, const TemporaryFolder& folder) {
              saveRecord(file);
              leaveAnotherDatabase(folder.path + "photos");
-             std::filesystem::copy_file(folder.path + "photos-wal", file + "-wal");
+             // With the index that its program made beside it.
+             for (const char* part : {"-wal", "-shm"})
+                 std::filesystem::copy_file(folder.path + "photos" + part, file + part);
          },
          false, "40"},
     };
@@ -433,7 +512,8 @@ TEST(StoreTrouble, WhatIsNotTheRecordIsMovedAsideAsItWasFound) {
         const TemporaryFolder folder;
         const std::string file = folder.path + "save";
         test.make(file, folder);
-        const auto found = readWholeFile(file), log = readWholeFile(file + "-wal");
+        const auto found = readWholeFile(file), log = readWholeFile(file + "-wal"),
+                   index = readWholeFile(file + "-shm");
         {
             Store store(file);
             EXPECT_EQ(store.get("levelCompleted"), test.played);
@@ -445,8 +525,35 @@ TEST(StoreTrouble, WhatIsNotTheRecordIsMovedAsideAsItWasFound) {
             EXPECT_EQ(readWholeFile(file + ".damaged"), found);
         }
         EXPECT_EQ(readWholeFile(file + ".damaged-wal"), log);
+        EXPECT_TRUE(readWholeFile(file + ".damaged-shm") == index) << "the log's index did not go with it";
+        EXPECT_FALSE(std::filesystem::exists(file + "-shm"));
         EXPECT_EQ(foundIn(file), test.whole ? "gold=6" : "gold=6 levelCompleted=40 music=mmmmmm");
     }
+}
+
+// At each open of the file in turn, in a launch that finds it damaged, the open fails once: the file is moved aside as
+// it was found all the same, and what play sets is saved in the new record, though an open of that failed.
+TEST(StoreTrouble, AnOpenThatFailsWhileADamagedFileIsMovedAsideLosesNothing) {
+    const std::string damaged(8192, 'x');
+    int64_t first = 1;
+    for (bool came = true; came; ++first) {
+        SCOPED_TRACE(testing::Message() << "open " << first << " failing");
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.write("save", damaged);
+        writes::failSystemCalls(writes::SystemCall::Open, "/save", first, 1, EIO);
+        {
+            Store store(file);
+            came = writes::systemCallFailed();
+            writes::stopFailingSystemCalls();
+            EXPECT_EQ(store.movedAsideTo(), file + ".damaged");
+            store.set("gold", "6");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        }
+        EXPECT_TRUE(readWholeFile(file + ".damaged") == damaged) << "the file put aside is not the one found";
+        EXPECT_EQ(foundIn(file), "gold=6");
+    }
+    EXPECT_GT(first, kLaunchTries + 1) << "the launch opens the file too seldom for each open to fail";
 }
 
 // A file found damaged when its connection, closed after a failure, is opened again at the next write, is left as it
