@@ -196,7 +196,7 @@ Store::Verdict Store::verdictOf(int error) {
     if (error == SQLITE_OK) return {};
     if (error == SQLITE_CORRUPT || error == SQLITE_NOTADB || error == SQLITE_ERROR) return {Met::Damage, error};
     if (error == SQLITE_READONLY) return {Met::ReadOnly, error};
-    if (kind == SQLITE_BUSY || kind == SQLITE_LOCKED) return {Met::Held, error};
+    if (kind == SQLITE_BUSY) return {Met::Held, error};
     return {Met::Fault, error};
 }
 
@@ -287,19 +287,19 @@ Store::Verdict Store::judgeBeside(const std::string& kept, bool lock) {
     }
     Header header;
     const int got = hold.read(header);
-    // A read that fails is tried again.
+    // A read that fails is tried again. A file too short to have a header, or whose header is none of SQLite's, is no
+    // database, over which SQLite would read the pages of a log: it is damaged with its log or without, unless it is
+    // empty, which becomes the record.
     if (got != SQLITE_OK && got != SQLITE_IOERR_SHORT_READ) return verdictOf(got);
-    const storelog::LogRead log = storelog::readLog(kept + "-wal");
-    if (log.found == storelog::LogRead::Found::Failed) return {Met::Fault, SQLITE_IOERR_READ};
-    const bool read = log.found == storelog::LogRead::Found::Marks;
-    const storelog::LogMarks& marks = log.marks;
-    // SQLite would read the pages of a log over a file that is none of its own, which is damaged with its log or
-    // without.
     if (got != SQLITE_OK || !header.isSqlite())
-        return read && marks.changes && !isEmptyOrMissing(kept) ? Verdict{Met::Damage, SQLITE_NOTADB} : Verdict{};
+        return isEmptyOrMissing(kept) ? Verdict{} : Verdict{Met::Damage, SQLITE_NOTADB};
     if (header.keepsRollbackJournal() && !isEmptyOrMissing(kept + "-journal"))
         return {Met::OthersDatabase, SQLITE_NOTADB};
-    return read && !storelog::logIsItsOwn(header, marks) ? Verdict{Met::NotItsLog, SQLITE_CORRUPT} : Verdict{};
+    const storelog::LogRead log = storelog::readLog(kept + "-wal");
+    if (log.found == storelog::LogRead::Found::Failed) return {Met::Fault, SQLITE_IOERR_READ};
+    return log.found == storelog::LogRead::Found::Marks && !storelog::logIsItsOwn(header, log.marks)
+               ? Verdict{Met::NotItsLog, SQLITE_CORRUPT}
+               : Verdict{};
 }
 
 // The header's marks as SQLite reads them with the log, then the values: what the file holds comes in under the values
@@ -358,10 +358,9 @@ void Store::adopt(const Reading& reading) {
 // save waits on it either.
 void Store::cannotOpen(const Verdict& verdict) {
     std::string why = verdict.reason();
-    close(Fold::Never);
     const std::string kept = keptAt(path);
     const bool held = verdict.met == Met::Held || verdict.met == Met::NoLocks;
-    const bool nothingToLose = !held && holdsNothing(kept);
+    const bool nothingToLose = holdsNothing(kept);
     const bool readWhole = !nothingToLose && readWithoutWriting(verdict) == Read::Whole;
     if (!held && (nothingToLose || (readWhole && mayBeWritten(kept)))) {
         later = true;

@@ -44,16 +44,16 @@ private:
     uint32_t first = 0, second = 0;
 };
 
-// A log opened for reading, without waiting and without following a link, if it is a regular file of one name. It is
-// read through SQLite's own table of system calls, as SQLite reads it.
+// A log opened for reading, without waiting and without following a link, if it has one name. It is read through
+// SQLite's own table of system calls, as SQLite reads it, and no further than the size that the system gives: a pipe
+// or a device in its place, which has none, reads as an empty log.
 class LogFile {
 public:
     explicit LogFile(const std::string& name)
         : descriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)) {
         sqlite3_vfs* system = sqlite3_vfs_find("unix");
         readAt = reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(system->xGetSystemCall(system, "pread64"));
-        if (descriptor >= 0 && !(fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1))
-            close();
+        if (descriptor >= 0 && !(fstat(descriptor, &status) == 0 && status.st_nlink == 1)) close();
     }
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;

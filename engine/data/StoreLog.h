@@ -35,8 +35,9 @@ struct LogMarks {
     Mark first, last;
 };
 
-// The marks of the log of that name, if it is a regular file of one name: a pipe, a device or a link in its place is
-// never read. A read that fails, or reads less than the log holds, is no judgement of the log.
+// The marks of the log of that name, read as far as the system says that it reaches; a link or a second name in its
+// place is never read, and a pipe or a device reads as an empty log. A read that fails, or reads less than the log
+// holds, is no judgement of the log.
 struct LogRead {
     enum class Found { NoLog, Marks, Failed } found = Found::NoLog;
     LogMarks marks;

@@ -372,3 +372,30 @@ TEST(StoreLogs, AReadThatFailsWhileALogIsJudgedNeverPlaysItUnjudged) {
         return came;
     });
 }
+
+// An open of the record that fails while its log waits to be judged is a fault of the moment too: SQLite's own open, a
+// moment later, never plays the log unjudged, whichever open fails.
+TEST(StoreLogs, AnOpenThatFailsBeforeALogIsJudgedNeverPlaysItUnjudged) {
+    int64_t first = 1;
+    for (bool came = true; came; ++first) {
+        SCOPED_TRACE(testing::Message() << "opens from " << first << " failing");
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save", other = folder.path + "other";
+        play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
+        play(other, {{"gold", "10"}});
+        play(other, {{"gold", "15"}, {"levelCompleted", "2"}}, true);
+        fs::copy_file(other + "-wal", file + "-wal");
+        // Two in a row, as SQLite opens a file for reading only when it cannot open it to write.
+        writes::failSystemCalls(writes::SystemCall::Open, "/save", first, 2, EMFILE);
+        {
+            Store store(file);
+            came = writes::systemCallFailed();
+            writes::stopFailingSystemCalls();
+            EXPECT_EQ(playedBy(store), "gold=777 levelCompleted=30");
+            store.set("bestScore", "3");
+        }
+        EXPECT_EQ(foundIn(file), "bestScore=3 gold=777 levelCompleted=30");
+    }
+    EXPECT_GT(first, 3);
+}
