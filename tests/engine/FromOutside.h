@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/data/Files.h"
 #include "engine/data/Store.h"
@@ -102,6 +104,30 @@ inline void otherProgram(const std::string& file, const std::string& statements,
     };
     if (!killed) return run();
     EXPECT_FALSE(writes::endedByKill(run));
+}
+
+// A launch that plays `played` from the file itself and saves a value set then: a log beside the file that was not its
+// own (`logMovedAside`) has been moved aside as it was found, and the terminal heard of it, while a log of its own was
+// played and no word was said.
+inline void expectFileItselfPlayed(const std::string& file, const std::string& played, bool logMovedAside,
+                                   const std::vector<std::string>& warnings) {
+    const auto log = engine::readWholeFile(file + "-wal");
+    {
+        engine::Store store(file);
+        EXPECT_EQ(playedBy(store), played);
+        EXPECT_EQ(store.movedAsideTo(), "") << "the file itself is the record";
+        store.set("bestScore", "3");
+        EXPECT_EQ(store.saving(), engine::Store::Saving::Kept);
+    }
+    EXPECT_EQ(foundIn(file), "bestScore=3 " + played);
+    if (logMovedAside) {
+        EXPECT_EQ(engine::readWholeFile(file + ".damaged-wal"), log);
+        EXPECT_THAT(warnings, testing::ElementsAre(testing::AllOf(testing::HasSubstr("not its own"),
+                                                                  testing::HasSubstr(file + ".damaged-wal"))));
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged-wal"));
+        EXPECT_THAT(warnings, testing::IsEmpty());
+    }
 }
 
 // Another program's database, killed while its newest rows were in its log.

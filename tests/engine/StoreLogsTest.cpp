@@ -328,23 +328,7 @@ TEST(StoreLogs, ALogIsPlayedOnlyWhenTheMarksOfTheFileAndTheLogAgree) {
         const TemporaryFolder folder;
         const std::string file = folder.path + "save";
         test.make(folder, file);
-        const auto log = readWholeFile(file + "-wal");
-        {
-            Store store(file);
-            EXPECT_EQ(playedBy(store), test.played);
-            EXPECT_EQ(store.movedAsideTo(), "") << "the file itself is the record";
-            store.set("bestScore", "3");
-            EXPECT_EQ(store.saving(), Store::Saving::Kept);
-        }
-        EXPECT_EQ(foundIn(file), "bestScore=3 " + std::string(test.played));
-        if (test.logMovedAside) {
-            EXPECT_EQ(readWholeFile(file + ".damaged-wal"), log);
-            EXPECT_THAT(device.warnings,
-                        ElementsAre(AllOf(HasSubstr("not its own"), HasSubstr(file + ".damaged-wal"))));
-        } else {
-            EXPECT_FALSE(fs::exists(file + ".damaged-wal"));
-            EXPECT_THAT(device.warnings, IsEmpty());
-        }
+        expectFileItselfPlayed(file, test.played, test.logMovedAside, device.warnings);
     }
 }
 
