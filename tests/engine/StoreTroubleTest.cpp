@@ -434,9 +434,12 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
         if (test.kind == Kind::Link) std::filesystem::create_symlink(players, planted);
         if (test.kind == Kind::SecondName) std::filesystem::create_hard_link(players, planted);
         const auto launch = [&] {
-            alarm(20);                              // a launch that waits fails
-            const rlimit memory{1 << 30, 1 << 30};  // and one that reads without end
+            alarm(20);  // a launch that waits fails
+#ifndef __SANITIZE_ADDRESS__
+            // And one that reads without end; AddressSanitizer maps more than that for its own, and has the alarm.
+            const rlimit memory{1 << 30, 1 << 30};
             setrlimit(RLIMIT_AS, &memory);
+#endif
             Device device;
             {
                 Store store(file);
