@@ -18,6 +18,7 @@
 
 #include "engine/data/Files.h"
 #include "engine/data/Store.h"
+#include "tests/support/Device.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/Writes.h"
 
@@ -93,6 +94,15 @@ inline void play(const std::string& file, const Values& change, bool killed = fa
     EXPECT_FALSE(writes::endedByKill([&] { launch(*new engine::Store(file)); }));
 }
 
+// Beside the file, the log that a kill left of another record, kept in `other`: `saved` before the launch that was
+// killed, if any, and `killed` in its log.
+inline void leaveAnotherRecordsLog(const std::string& file, const std::string& other, const Values& saved,
+                                   const Values& killed) {
+    if (!saved.empty()) play(other, saved);
+    play(other, killed, true);
+    std::filesystem::copy_file(other + "-wal", file + "-wal");
+}
+
 // Statements that another program runs on the file and then closes it; or, `killed`, that end with the program.
 inline void otherProgram(const std::string& file, const std::string& statements, bool killed = false) {
     const auto run = [&] {
@@ -127,6 +137,30 @@ inline void expectFileItselfPlayed(const std::string& file, const std::string& p
     } else {
         EXPECT_FALSE(std::filesystem::exists(file + ".damaged-wal"));
         EXPECT_THAT(warnings, testing::IsEmpty());
+    }
+}
+
+// A record and what lies beside it, as `make` leaves them in a new folder, and what a launch plays of the file itself.
+struct BesideTheFile {
+    const char* what;
+    std::function<void(const TemporaryFolder& folder, const std::string& file)> make;
+    const char* played;
+    bool logMovedAside;
+    bool withLog = true;  // a log that holds something lies beside the file
+};
+
+// Each case on a new device, as expectFileItselfPlayed() checks it.
+inline void expectEachFileItselfPlayed(const std::vector<BesideTheFile>& cases) {
+    for (const BesideTheFile& test : cases) {
+        SCOPED_TRACE(test.what);
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        test.make(folder, file);
+        if (test.withLog) {
+            ASSERT_THAT(engine::readWholeFile(file + "-wal"), testing::Optional(testing::Not(testing::IsEmpty())));
+        }
+        expectFileItselfPlayed(file, test.played, test.logMovedAside, device.warnings);
     }
 }
 

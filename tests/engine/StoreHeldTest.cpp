@@ -235,9 +235,7 @@ TEST(StoreHeld, ALogNotItsOwnIsReadOnce) {
     const TemporaryFolder folder;
     const std::string file = folder.path + "save", other = folder.path + "other";
     play(file, kRecord);
-    play(other, {{"gold", "10"}});
-    play(other, {{"gold", "15"}, {"music", std::string(20000, 'm')}}, true);
-    fs::copy_file(other + "-wal", file + "-wal");
+    leaveAnotherRecordsLog(file, other, {{"gold", "10"}}, {{"gold", "15"}, {"music", std::string(20000, 'm')}});
     const auto frames = static_cast<int64_t>((fs::file_size(file + "-wal") - 32) / (24 + 4096));
     ASSERT_GT(frames, 4);
     // Counts the reads of the log, of which none fails.

@@ -277,20 +277,13 @@ TEST(StoreLogs, AKillAtAnyWriteOfARunsSecondChangeKeepsTheFirst) {
 // and the file is played and saved. A journal that holds nothing, as a program that edits the record in rollback mode
 // leaves, is no other program's database.
 TEST(StoreLogs, ALogIsPlayedOnlyWhenTheMarksOfTheFileAndTheLogAgree) {
-    struct Case {
-        const char* what;
-        std::function<void(const TemporaryFolder& folder, const std::string& file)> make;
-        const char* played;
-        bool logMovedAside;
-    };
-    const Case cases[] = {
+    expectEachFileItselfPlayed({
         {"another record's killed log, beside a file of an earlier build",
          [](const TemporaryFolder& folder, const std::string& file) {
              saveEarlierRecord(file, "500", "40");
              const std::string other = folder.path + "other";
-             play(other, {{"gold", "2"}, {"levelCompleted", "0"}, {"music", kMusic}});
-             play(other, {{"gold", "3"}, {"levelCompleted", "1"}}, true);
-             fs::copy_file(other + "-wal", file + "-wal");
+             leaveAnotherRecordsLog(file, other, {{"gold", "2"}, {"levelCompleted", "0"}, {"music", kMusic}},
+                                    {{"gold", "3"}, {"levelCompleted", "1"}});
          },
          "gold=500 levelCompleted=40 music=mmmmmm", true},
         {"the killed log of the first run after an earlier build",
@@ -320,16 +313,8 @@ TEST(StoreLogs, ALogIsPlayedOnlyWhenTheMarksOfTheFileAndTheLogAgree) {
              otherProgram(file, "PRAGMA journal_mode = TRUNCATE; INSERT OR REPLACE INTO settings VALUES ('gold', '7')");
              ASSERT_EQ(fs::file_size(file + "-journal"), 0u);
          },
-         "gold=7 levelCompleted=40 music=mmmmmm", false},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        Device device;
-        const TemporaryFolder folder;
-        const std::string file = folder.path + "save";
-        test.make(folder, file);
-        expectFileItselfPlayed(file, test.played, test.logMovedAside, device.warnings);
-    }
+         "gold=7 levelCompleted=40 music=mmmmmm", false, false},
+    });
 }
 
 // A read of the log that fails while it is judged is a fault of the moment, tried again as any other, and never leaves
@@ -341,9 +326,8 @@ TEST(StoreLogs, AReadThatFailsWhileALogIsJudgedNeverPlaysItUnjudged) {
         const TemporaryFolder folder;
         const std::string file = folder.path + "save", other = folder.path + "other";
         play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
-        play(other, {{"gold", "10"}});
-        play(other, {{"gold", "15"}, {"levelCompleted", "2"}, {"music", std::string(20000, 'm')}}, true);
-        fs::copy_file(other + "-wal", file + "-wal");
+        leaveAnotherRecordsLog(file, other, {{"gold", "10"}},
+                               {{"gold", "15"}, {"levelCompleted", "2"}, {"music", std::string(20000, 'm')}});
         fail();
         bool came = false;
         {
@@ -367,9 +351,7 @@ TEST(StoreLogs, AnOpenThatFailsBeforeALogIsJudgedNeverPlaysItUnjudged) {
         const TemporaryFolder folder;
         const std::string file = folder.path + "save", other = folder.path + "other";
         play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
-        play(other, {{"gold", "10"}});
-        play(other, {{"gold", "15"}, {"levelCompleted", "2"}}, true);
-        fs::copy_file(other + "-wal", file + "-wal");
+        leaveAnotherRecordsLog(file, other, {{"gold", "10"}}, {{"gold", "15"}, {"levelCompleted", "2"}});
         // Two in a row, as SQLite opens a file for reading only when it cannot open it to write.
         writes::failSystemCalls(writes::SystemCall::Open, "/save", first, 2, EMFILE);
         {

@@ -37,13 +37,7 @@ constexpr int kOpensToJudge = 1;
 // was not is moved aside as it was found, the terminal hears of it, and the file is played and saved. The record's
 // values lie on more than one page, so a log that holds only some of them would make a record that no play made.
 TEST(StoreOthers, ALogIsPlayedOnlyOverTheFileThatItWasWrittenBeside) {
-    struct Case {
-        const char* what;
-        std::function<void(const TemporaryFolder& folder, const std::string& file)> make;
-        const char* played;
-        bool movedAside;
-    };
-    const Case cases[] = {
+    expectEachFileItselfPlayed({
         {"its own, left by a kill",
          [](const TemporaryFolder&, const std::string& file) {
              play(file, {{"gold", "37"}, {"levelCompleted", "5"}, {"music", kMusic}});
@@ -64,9 +58,8 @@ TEST(StoreOthers, ALogIsPlayedOnlyOverTheFileThatItWasWrittenBeside) {
          [](const TemporaryFolder& folder, const std::string& file) {
              play(file, {{"gold", "777"}, {"levelCompleted", "30"}, {"music", kMusic}});
              const std::string other = folder.path + "other";
-             play(other, {{"gold", "10"}, {"levelCompleted", "1"}, {"music", kOtherMusic}});
-             play(other, {{"gold", "15"}, {"levelCompleted", "2"}}, true);
-             fs::copy_file(other + "-wal", file + "-wal");
+             leaveAnotherRecordsLog(file, other, {{"gold", "10"}, {"levelCompleted", "1"}, {"music", kOtherMusic}},
+                                    {{"gold", "15"}, {"levelCompleted", "2"}});
          },
          "gold=777 levelCompleted=30 music=mmmmmm", true},
         {"newer than the file, which was put back from a copy",
@@ -86,16 +79,7 @@ TEST(StoreOthers, ALogIsPlayedOnlyOverTheFileThatItWasWrittenBeside) {
              otherProgram(file, "INSERT OR REPLACE INTO settings VALUES ('gold', '6')", true);
          },
          "gold=6 levelCompleted=40", false},
-    };
-    for (const Case& test : cases) {
-        SCOPED_TRACE(test.what);
-        Device device;
-        const TemporaryFolder folder;
-        const std::string file = folder.path + "save";
-        test.make(folder, file);
-        ASSERT_THAT(readWholeFile(file + "-wal"), testing::Optional(testing::Not(IsEmpty())));
-        expectFileItselfPlayed(file, test.played, test.movedAside, device.warnings);
-    }
+    });
 }
 
 // Each launch carries the record's identity on, and counts each of its changes, a change of several values once; a
@@ -276,9 +260,8 @@ TEST(StoreOthers, WhatALaunchMayNotWriteIsLeftAndTheLaunchSaysThatNothingIsSaved
          [](const std::string& file) {
              const std::string other = file + "-other";
              play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
-             play(other, {{"gold", "10"}, {"levelCompleted", "1"}});
-             play(other, {{"bestScore", "5"}, {"gold", "15"}, {"levelCompleted", "2"}}, true);
-             fs::copy_file(other + "-wal", file + "-wal");
+             leaveAnotherRecordsLog(file, other, {{"gold", "10"}, {"levelCompleted", "1"}},
+                                    {{"bestScore", "5"}, {"gold", "15"}, {"levelCompleted", "2"}});
          },
          [](const std::string& file) {
              fs::permissions(fs::path(file).parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
@@ -320,8 +303,7 @@ TEST(StoreOthers, AReadThatFailsBesideALogNotItsOwnNeverMovesTheRecordAside) {
         const TemporaryFolder folder;
         const std::string file = folder.path + "save", other = folder.path + "other";
         play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
-        play(other, {{"gold", "15"}}, true);
-        fs::copy_file(other + "-wal", file + "-wal");
+        leaveAnotherRecordsLog(file, other, {}, {{"gold", "15"}});
         fail();
         bool came = false;
         {
@@ -340,8 +322,7 @@ TEST(StoreOthers, AReadThatFailsBesideALogNotItsOwnNeverMovesTheRecordAside) {
     const TemporaryFolder folder;
     const std::string file = folder.path + "save", other = folder.path + "other";
     play(file, {{"gold", "777"}});
-    play(other, {{"gold", "15"}}, true);
-    fs::copy_file(other + "-wal", file + "-wal");
+    leaveAnotherRecordsLog(file, other, {}, {{"gold", "15"}});
     writes::failSystemCalls(writes::SystemCall::Open, "/save", kOpensToJudge + 1, 1000, EMFILE);
     {
         const Store store(file);
