@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -16,18 +17,27 @@
 #include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/data/StoreGuard.h"
+#include "engine/data/StoreHold.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
 
+using storehold::Hold;
 using storelog::Header;
 
 constexpr int kLockWaitMilliseconds = 1000;
 // A launch tries this often to read the file before it takes a fault for lasting, so that a read that fails a few
 // times, or a lock that another program holds for a few seconds, costs nothing. A file is damaged when each try finds
-// it so.
+// it so. The tries are spread over a little more than a second, so that a fault that lasts that long costs nothing
+// either.
 constexpr int kReadTries = 5;
+constexpr std::array<int, kReadTries - 1> kPausesMilliseconds = {50, 150, 300, 600};
+
+// Before the next try, after `failed` tries that failed.
+void pauseAfter(int failed) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(kPausesMilliseconds.at(static_cast<size_t>(failed) - 1)));
+}
 
 // With a write-ahead log a value is safe from the end of the process without waiting for the disk, and a power cut
 // can cost the last values but never the file.
@@ -129,64 +139,6 @@ std::string fileUri(const std::string& file, const char* query) {
     return uri + '?' + query;
 }
 
-// The file held through SQLite's own file layer, which keeps the locks of this process's connections in step with its
-// own: while a file that may be written is held, no other process reads or writes it or its log, so what lies beside it
-// may be judged and moved. One that may only be read is held from writers alone. The hold waits for another process
-// as a connection would, taking nothing between its tries, so that a program that is ending may fold its log and go.
-class Hold {
-public:
-    enum class Took { Held, NoFile, Busy, NoLocks, Fault };
-
-    Hold() : system(sqlite3_vfs_find(nullptr)), space(system->szOsFile / sizeof(std::max_align_t) + 1) {}
-    Hold(const Hold&) = delete;
-    Hold& operator=(const Hold&) = delete;
-    ~Hold() {
-        if (file()->pMethods) {
-            file()->pMethods->xUnlock(file(), SQLITE_LOCK_NONE);
-            file()->pMethods->xClose(file());
-        }
-        sqlite3_free_filename(name);
-    }
-
-    // SQLite's code for a fault is left in `error`. Without `lock` the file is only opened, to be read.
-    Took take(const std::string& kept, bool lock, int& error) {
-        // SQLite makes a file where none is, even at the end of a link that leads nowhere.
-        std::error_code missing;
-        if (!std::filesystem::exists(kept, missing) && !missing) return Took::NoFile;
-        name = sqlite3_create_filename(kept.c_str(), "", "", 0, nullptr);
-        int flags = 0;
-        // SQLite opens a file that it may not write for reading only.
-        error = system->xOpen(system, name, file(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MAIN_DB, &flags);
-        if (error != SQLITE_OK) return Took::Fault;
-        if (!lock) return Took::Held;
-        const int wanted = flags & SQLITE_OPEN_READONLY ? SQLITE_LOCK_SHARED : SQLITE_LOCK_EXCLUSIVE;
-        const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLockWaitMilliseconds);
-        for (;;) {
-            errno = 0;
-            error = file()->pMethods->xLock(file(), SQLITE_LOCK_SHARED);
-            if (error == SQLITE_OK && wanted == SQLITE_LOCK_EXCLUSIVE) error = file()->pMethods->xLock(file(), wanted);
-            if (error == SQLITE_OK) return Took::Held;
-            // SQLite takes a lock that the file system refuses for one that another process holds.
-            const bool refused = errno == ENOLCK;
-            file()->pMethods->xUnlock(file(), SQLITE_LOCK_NONE);
-            if ((error & 0xff) != SQLITE_BUSY) return Took::Fault;
-            if (refused) return Took::NoLocks;
-            if (std::chrono::steady_clock::now() >= until) return Took::Busy;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-    }
-
-    // SQLITE_IOERR_SHORT_READ for a file too short to have a header.
-    int read(Header& header) { return file()->pMethods->xRead(file(), header.bytes.data(), Header::kSize, 0); }
-
-private:
-    sqlite3_file* file() { return reinterpret_cast<sqlite3_file*>(space.data()); }
-
-    sqlite3_vfs* system;
-    std::vector<std::max_align_t> space;
-    const char* name = nullptr;
-};
-
 }  // namespace
 
 // The store's own word for SQLite's code. SQLITE_ERROR is a database, but not ours; and a lock that lasts is another
@@ -200,7 +152,11 @@ Store::Verdict Store::verdictOf(int error) {
     return {Met::Fault, error};
 }
 
-bool Store::isDamage(Met met) { return met == Met::Damage || met == Met::OthersDatabase || met == Met::NotItsLog; }
+bool Store::heldByAnother(Met met) { return met == Met::Held || met == Met::Shut; }
+
+bool Store::isDamage(Met met) {
+    return met == Met::Damage || met == Met::OthersDatabase || met == Met::NotItsLog || met == Met::Emptied;
+}
 
 std::string Store::Verdict::reason() const {
     if (!why.empty()) return why;
@@ -219,37 +175,50 @@ Store::Store(const std::string& file) : path(file) {
 
 // A fault of the moment, such as a read that failed or a lock, is tried again on a new connection, and only a file that
 // so many connections find damaged is taken for damaged; faults and damage each have their tries, and what is left
-// once the damage is moved aside has its own. A file system that refuses every lock refuses the next try too.
+// once the damage is moved aside has its own. A log is judged from the whole of it that SQLite would read, which
+// another try would only read again. A file system that refuses a lock is one that cannot lock only if it refuses every
+// try.
 Store::Verdict Store::openAtLaunch() {
-    for (int faults = 0, damaged = 0, movedAside = 0;;) {
-        const Verdict verdict = open(When::Launch);
+    for (int faults = 0, damaged = 0, movedAside = 0, locksRefused = 0;;) {
+        Hold hold;
+        const Verdict verdict = open(When::Launch, hold);
         if (verdict.met == Met::Fine) return verdict;
         close(Fold::Never);
-        if (verdict.met == Met::NoLocks) return verdict;
         if (isDamage(verdict.met)) {
-            // A log is judged from the whole of it that SQLite would read, which another try would only read again.
-            if (verdict.met != Met::NotItsLog && ++damaged < kReadTries) continue;
-            if (movedAside++ > 0 || !putDamageAside(verdict)) return verdict;
-            faults = damaged = 0;
-        } else if (++faults == kReadTries || (verdict.met == Met::ReadOnly && !mayBeWritten(keptAt(path)))) {
-            return verdict;
+            const bool judgedWhole = verdict.met == Met::NotItsLog || verdict.met == Met::Emptied;
+            if (!judgedWhole && ++damaged < kReadTries) {
+                pauseAfter(damaged);
+                continue;
+            }
+            if (movedAside++ > 0 || !putDamageAside(verdict, hold)) return verdict;
+            faults = damaged = locksRefused = 0;
+            continue;
         }
+        if (verdict.met == Met::NoLocks) ++locksRefused;
+        if (++faults == kReadTries) {
+            if (verdict.met != Met::NoLocks || locksRefused == faults) return verdict;
+            return {Met::Fault, verdict.error, verdict.why};
+        }
+        if (verdict.met == Met::ReadOnly && !mayBeWritten(keptAt(path))) return verdict;
+        pauseAfter(faults);
     }
 }
 
 // The file is held while what lies beside it is judged, then SQLite opens it and reads the header's marks, from which
 // the next change counts on, and the values. Opened again in play, it must hold what this run last knew of it.
-Store::Verdict Store::open(When when) {
+Store::Verdict Store::open(When when, Hold& hold) {
     // What the guard turned away in this try says more than SQLite's code for it.
     const storeguard::Watch watch;
-    Verdict verdict = openWatched(when);
+    Verdict verdict = openWatched(when, hold);
     if (verdict.met != Met::Fine && verdict.why.empty()) verdict.why = watch.turnedAway();
     return verdict;
 }
 
-Store::Verdict Store::openWatched(When when) {
+Store::Verdict Store::openWatched(When when, Hold& hold) {
     const std::string kept = keptAt(path);
-    if (const Verdict beside = judgeBeside(kept, true); beside.met != Met::Fine) return beside;
+    // What lies beside the file that is found wrong is set aside while the file is still held.
+    if (const Verdict beside = holdAndJudge(hold, kept, true); beside.met != Met::Fine) return beside;
+    hold.release();
     if (const int error = sqlite3_open(path.c_str(), &database)) return verdictOf(error);
     // SQLite opens a file that it may not write for reading only, and a log too.
     if (sqlite3_db_readonly(database, "main") == 1) return {Met::ReadOnly, SQLITE_READONLY};
@@ -267,19 +236,23 @@ Store::Verdict Store::openWatched(When when) {
 }
 
 // What lies beside the file, looked at once no other process holds it, before SQLite reads it: a live log of another
-// program is never judged. A rollback journal beside a file that keeps no log is another program's, which SQLite would
-// play into the file at its first read. A log that was not written beside this file, though it may be a log of the
-// game's, is never played over it. Where the file system refuses locks, `lock` false looks without a hold.
+// program is never judged. Where the file system refuses locks, `lock` false looks without a hold.
 Store::Verdict Store::judgeBeside(const std::string& kept, bool lock) {
     Hold hold;
+    return holdAndJudge(hold, kept, lock);
+}
+
+Store::Verdict Store::holdAndJudge(Hold& hold, const std::string& kept, bool lock) {
     int error = SQLITE_OK;
-    switch (hold.take(kept, lock, error)) {
-        case Hold::Took::Held:
+    switch (hold.take(kept, lock, kLockWaitMilliseconds, error)) {
+        case Hold::Took::Taken:
             break;
         case Hold::Took::NoFile:
             return {};  // SQLite reads no log beside no file
         case Hold::Took::Busy:
             return {Met::Held, SQLITE_BUSY};
+        case Hold::Took::Shut:
+            return {Met::Shut, SQLITE_BUSY};
         case Hold::Took::NoLocks:
             return {Met::NoLocks, SQLITE_BUSY, format("%s cannot be locked where it lies", kept.c_str())};
         case Hold::Took::Fault:
@@ -287,19 +260,34 @@ Store::Verdict Store::judgeBeside(const std::string& kept, bool lock) {
     }
     Header header;
     const int got = hold.read(header);
-    // A read that fails is tried again. A file too short to have a header, or whose header is none of SQLite's, is no
-    // database, over which SQLite would read the pages of a log: it is damaged with its log or without, unless it is
-    // empty, which becomes the record.
+    // A read that fails is tried again.
     if (got != SQLITE_OK && got != SQLITE_IOERR_SHORT_READ) return verdictOf(got);
-    if (got != SQLITE_OK || !header.isSqlite())
-        return isEmptyOrMissing(kept) ? Verdict{} : Verdict{Met::Damage, SQLITE_NOTADB};
-    if (header.keepsRollbackJournal() && !isEmptyOrMissing(kept + "-journal"))
-        return {Met::OthersDatabase, SQLITE_NOTADB};
     const storelog::LogRead log = storelog::readLog(kept + "-wal");
     if (log.found == storelog::LogRead::Found::Failed) return {Met::Fault, SQLITE_IOERR_READ};
-    return log.found == storelog::LogRead::Found::Marks && !storelog::logIsItsOwn(header, log.marks)
-               ? Verdict{Met::NotItsLog, SQLITE_CORRUPT}
-               : Verdict{};
+    const bool logHoldsChanges = log.found == storelog::LogRead::Found::Marks && log.marks.committed;
+    // A file too short to have a header, or whose header is none of SQLite's, is no database, over which SQLite would
+    // read the pages of a log: it is damaged with its log or without. An empty file becomes the record, but SQLite
+    // deletes a log that lies beside it, which is kept if it holds a change. A file whose first save was cut short
+    // beside its journal is rolled back by SQLite to the empty file that it was.
+    if (got != SQLITE_OK || !header.isSqlite()) {
+        if (isEmptyOrMissing(kept)) return logHoldsChanges ? Verdict{Met::Emptied, SQLITE_NOTADB} : Verdict{};
+        switch (storelog::readJournal(kept + "-journal")) {
+            case storelog::Journal::FirstSave:
+                return {};
+            case storelog::Journal::Failed:
+                return {Met::Fault, SQLITE_IOERR_READ};
+            case storelog::Journal::None:
+            case storelog::Journal::Other:
+                return {Met::Damage, SQLITE_NOTADB};
+        }
+    }
+    // A rollback journal beside a file that keeps no log is another program's, which SQLite would play into the file
+    // at its first read. A log that was not written beside this file, though it may be a log of the game's, is never
+    // played over it.
+    if (header.keepsRollbackJournal() && !isEmptyOrMissing(kept + "-journal"))
+        return {Met::OthersDatabase, SQLITE_NOTADB};
+    return logHoldsChanges && !storelog::logIsItsOwn(header, log.marks) ? Verdict{Met::NotItsLog, SQLITE_CORRUPT}
+                                                                        : Verdict{};
 }
 
 // The header's marks as SQLite reads them with the log, then the values: what the file holds comes in under the values
@@ -338,11 +326,13 @@ Store::Reading Store::read() {
 }
 
 // A file that this run opens again in play is written only if it holds what the run last read or wrote there, or no
-// values at all, as in a folder that could not be made at the launch and can be now. A record that appeared there
-// after the launch, such as one on a drive mounted late, or one that another game that began from nothing saved first,
-// is never written over.
+// values at all, as in a folder that could not be made at the launch and can be now. A change that the run tried and
+// that was said to fail may be in the file all the same, as when the write that failed had landed: that too is the
+// run's own. A record that appeared there after the launch, such as one on a drive mounted late, or one that another
+// game that began from nothing saved first, is never written over.
 bool Store::isKnown(const Reading& reading) const {
-    return reading.values.empty() || (knowsRecord && reading.marks == known);
+    return reading.values.empty() || (knowsRecord && reading.marks == known) ||
+           (tried.identity != 0 && reading.marks == tried);
 }
 
 void Store::adopt(const Reading& reading) {
@@ -359,7 +349,7 @@ void Store::adopt(const Reading& reading) {
 void Store::cannotOpen(const Verdict& verdict) {
     std::string why = verdict.reason();
     const std::string kept = keptAt(path);
-    const bool held = verdict.met == Met::Held || verdict.met == Met::NoLocks;
+    const bool held = heldByAnother(verdict.met) || verdict.met == Met::NoLocks;
     const bool nothingToLose = holdsNothing(kept);
     const bool readWhole = !nothingToLose && readWithoutWriting(verdict) == Read::Whole;
     if (!held && (nothingToLose || (readWhole && mayBeWritten(kept)))) {
@@ -367,7 +357,7 @@ void Store::cannotOpen(const Verdict& verdict) {
         return failed(why);
     }
     Unsaved because = Unsaved::File;
-    if (verdict.met == Met::Held) {
+    if (heldByAnother(verdict.met)) {
         because = Unsaved::Held;
     } else if (verdict.met == Met::NoLocks) {
         because = Unsaved::Locks;
@@ -384,7 +374,8 @@ void Store::cannotOpen(const Verdict& verdict) {
 Store::Read Store::readWithoutWriting(const Verdict& launch) {
     const std::string kept = keptAt(path);
     const bool logHoldsValues = !isEmptyOrMissing(kept + "-wal");
-    if (logHoldsValues && launch.met != Met::Held && judgeBeside(kept, launch.met != Met::NoLocks).met == Met::Fine) {
+    if (logHoldsValues && !heldByAnother(launch.met) &&
+        judgeBeside(kept, launch.met != Met::NoLocks).met == Met::Fine) {
         if (const Reading whole = readOnly(kReadWithLog); whole.verdict.met == Met::Fine) {
             adopt(whole);
             return Read::Whole;
@@ -410,29 +401,52 @@ Store::Reading Store::readOnly(const char* how) {
 }
 
 // A file that every try found damaged, or another program's database, goes aside with what lies beside it, unless the
-// file alone is a good record that only a log not its own spoils: then the log goes, and the record is played. A file
-// that holds nothing is no saved game, and stays.
-bool Store::putDamageAside(const Verdict& last) {
+// file alone is a good record that only a log not its own spoils: then the log goes, and the record is played. The log
+// of a file that was emptied goes too. A file that holds nothing is no saved game, and stays. All is moved while the
+// file is held, so that no other process writes it meanwhile: what lies beside it was judged under the same hold, and
+// damage that SQLite found is held anew.
+bool Store::putDamageAside(const Verdict& last, Hold& hold) {
     const std::string kept = keptAt(path);
     if (holdsNothing(kept)) return false;
+    int error = SQLITE_OK;
+    if (!hold.holds() && hold.take(kept, true, kLockWaitMilliseconds, error) != Hold::Took::Taken) return false;
+    if (last.met == Met::Emptied) {
+        const std::string to = moveAside(kept, Aside::Log);
+        if (to.empty()) return false;
+        aside = to + "-wal";
+        logWarning("The saved game had been emptied and its log has been moved to %s; starting afresh", aside.c_str());
+        return true;
+    }
     bool others = last.met == Met::OthersDatabase;
     if (!isEmptyOrMissing(kept + "-wal")) {
         // The file alone is read as the launch read it: damaged only if every try finds it so, and a fault that
         // lasts moves nothing.
         Reading alone;
         bool damaged = true;
-        for (int tries = 1; tries <= kReadTries && (alone = readOnly(kReadFileAlone)).verdict.met != Met::Fine; ++tries)
+        for (int tries = 1; (alone = readOnly(kReadFileAlone)).verdict.met != Met::Fine; ++tries) {
             damaged = damaged && isDamage(alone.verdict.met);
+            if (tries == kReadTries) break;
+            pauseAfter(tries);
+        }
         if (alone.verdict.met != Met::Fine && !damaged) return false;
-        if (alone.verdict.met == Met::Fine && alone.record)
-            return moveAside(kept, Aside::Log, "The log beside the saved game was not its own");
+        if (alone.verdict.met == Met::Fine && alone.record) {
+            const std::string to = moveAside(kept, Aside::Log);
+            if (!to.empty())
+                logWarning("The log beside the saved game was not its own and has been moved to %s-wal", to.c_str());
+            return !to.empty();
+        }
         others = others || alone.verdict.met == Met::OthersDatabase;
     }
-    return moveAside(kept, Aside::Whole,
-                     others ? "The saved game was another program's database" : "The saved game was damaged");
+    aside = moveAside(kept, Aside::Whole);
+    if (aside.empty()) return false;
+    logWarning("%s and has been moved to %s; starting afresh",
+               others ? "The saved game was another program's database" : "The saved game was damaged", aside.c_str());
+    return true;
 }
 
-bool Store::moveAside(const std::string& kept, Aside what, const char* why) {
+// To the first free name, which no file or log holds; what lies beside it goes with it under the same name. The new
+// name, or empty when nothing could be moved.
+std::string Store::moveAside(const std::string& kept, Aside what) {
     namespace fs = std::filesystem;
     std::string to = kept + ".damaged";
     for (int number = 2; existsAsName(to) || existsAsName(to + "-wal"); ++number)
@@ -440,17 +454,11 @@ bool Store::moveAside(const std::string& kept, Aside what, const char* why) {
     const bool whole = what == Aside::Whole;
     std::error_code error;
     fs::rename(whole ? kept : kept + "-wal", whole ? to : to + "-wal", error);
-    if (error) return false;
+    if (error) return "";
     for (const std::string companion : {"-wal", "-shm", "-journal"}) {
         if (whole || companion == "-shm") fs::rename(kept + companion, to + companion, error);
     }
-    if (!whole) {
-        logWarning("%s and has been moved to %s-wal", why, to.c_str());
-        return true;
-    }
-    aside = to;
-    logWarning("%s and has been moved to %s; starting afresh", why, aside.c_str());
-    return true;
+    return to;
 }
 
 std::string Store::get(const std::string& key) const {
@@ -510,6 +518,7 @@ int Store::transact(std::string& why) {
     // The record's identity, taken at its first change, and the count of its changes go in the header with the values,
     // and so in the log with them.
     const Marks next{known.identity != 0 ? known.identity : newIdentity(), known.changes + 1};
+    tried = next;
     const std::string marks = format("PRAGMA application_id = %d; PRAGMA user_version = %d",
                                      static_cast<int32_t>(next.identity), static_cast<int32_t>(next.changes));
     if (const int error = run(marks.c_str())) return fail(error);
@@ -537,13 +546,19 @@ void Store::failed(const std::string& why) {
 // A connection is opened again only while saving fails, which has been said already; a record that this run never read
 // turns saving off.
 bool Store::openAgain() {
-    const Verdict verdict = open(When::Again);
+    Hold hold;
+    const Verdict verdict = open(When::Again, hold);
     if (verdict.met == Met::Fine) return !(later = false);
     close(Fold::Never);
-    // A log of this run's beside a file that is not its own is as much a record that the run never read.
+    // A log of this run's beside a file that is not its own is as much a record that the run never read. Another
+    // process that holds the file for as long as the hold waits, as another game that began from nothing and saved
+    // first, may be writing it, and no later save of this run waits on it.
     if (verdict.met == Met::Appeared || verdict.met == Met::NotItsLog) {
         later = false;
         turnOff(Unsaved::Appeared, Verdict(Met::Appeared).reason());
+    } else if (verdict.met == Met::Shut) {
+        later = false;
+        turnOff(Unsaved::Held, verdict.reason());
     }
     return false;
 }

@@ -11,6 +11,10 @@ struct sqlite3;
 
 namespace engine {
 
+namespace storehold {
+class Hold;
+}
+
 // Texts by key, in one SQLite file that the store holds alone while it runs. A value is on disk when set() returns, or,
 // within a change, when the change ends. Trouble with the file is logged and the store carries on: a fault that may
 // pass is tried again, a file that every try at the start finds damaged, or that is another program's database, is
@@ -54,7 +58,7 @@ public:
 private:
     // What a try to open or read the file met, in the store's own words; SQLite's code, or a reason of the store's,
     // tells the terminal more.
-    enum class Met { Fine, Fault, ReadOnly, Held, NoLocks, Damage, OthersDatabase, NotItsLog, Appeared };
+    enum class Met { Fine, Fault, ReadOnly, Held, Shut, NoLocks, Damage, OthersDatabase, NotItsLog, Emptied, Appeared };
     struct Verdict {
         Verdict(Met met = Met::Fine, int error = 0, std::string why = {})
             : met(met), error(error), why(std::move(why)) {}
@@ -66,6 +70,7 @@ private:
     };
     static Verdict verdictOf(int error);
     static bool isDamage(Met met);
+    static bool heldByAnother(Met met);
     using Marks = storelog::Mark;
     // What a read of the file found in it.
     struct Reading {
@@ -81,17 +86,18 @@ private:
 
     // In the order that a launch meets them.
     Verdict openAtLaunch();
-    Verdict open(When when);
-    Verdict openWatched(When when);
+    Verdict open(When when, storehold::Hold& hold);
+    Verdict openWatched(When when, storehold::Hold& hold);
     Verdict judgeBeside(const std::string& kept, bool lock);
+    Verdict holdAndJudge(storehold::Hold& hold, const std::string& kept, bool lock);
     Reading read();
     bool isKnown(const Reading& reading) const;
     void adopt(const Reading& reading);
     void cannotOpen(const Verdict& verdict);
     Read readWithoutWriting(const Verdict& launch);
     Reading readOnly(const char* how);  // as the URI's query says
-    bool putDamageAside(const Verdict& last);
-    bool moveAside(const std::string& kept, Aside what, const char* why);
+    bool putDamageAside(const Verdict& last, storehold::Hold& hold);
+    std::string moveAside(const std::string& kept, Aside what);
     // And in play.
     void write();
     int transact(std::string& why);
@@ -111,6 +117,7 @@ private:
     // The marks of the record as this run last read or wrote it, which go with every change in the file's header, so
     // that a log tells whether it was written beside this file. The identity is taken at the record's first change.
     Marks known;
+    Marks tried;  // of the change that the run tried last, which may be in the file though it was said to fail
     bool knowsRecord = false;  // this run read values from the file, or wrote them into it
     std::map<std::string, std::string> values, unwritten;
 };

@@ -14,11 +14,25 @@
 namespace engine::storelog {
 namespace {
 
+// Where SQLite keeps what is read here. In a file's header: the count of changes (user_version) and the identity
+// (application_id).
+constexpr size_t kChangesAt = 60, kIdentityAt = 68;
+// A log: its header, with the magic that names the byte order of its sums, the page size, the salts that each frame
+// of it repeats and the header's own sums; then frames of a header and a page.
+constexpr size_t kLogHeaderSize = 32, kLogPageSizeAt = 8, kLogSaltsAt = 16, kLogSumsAt = 24;
+constexpr uint32_t kLogMagic = 0x377f0682;  // with its lowest bit set for big-endian words
+// A frame's header: the number of the page in the file (1 for the page with the file's header), the file's size in
+// pages where the frame ends a change and 0 elsewhere, the salts and the sums up to this frame.
+constexpr size_t kFrameHeaderSize = 24, kFrameEndsChangeAt = 4, kFrameSaltsAt = 8, kFrameSumsAt = 16;
+// A rollback journal's header: its magic, the count of pages in it, and the file's size in pages before the change.
+constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+constexpr size_t kJournalHeaderSize = 28, kJournalPagesAt = 8, kJournalFileSizeAt = 16;
+
 uint32_t bigEndian(const unsigned char* at) {
     return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | uint32_t{at[3]};
 }
 
-Mark markIn(const unsigned char* header) { return {bigEndian(header + 68), bigEndian(header + 60)}; }
+Mark markIn(const unsigned char* header) { return {bigEndian(header + kIdentityAt), bigEndian(header + kChangesAt)}; }
 
 // The running sums that vouch for a log's header and for each of its frames in turn, over words of the byte order that
 // the log's magic names.
@@ -44,22 +58,38 @@ private:
     uint32_t first = 0, second = 0;
 };
 
-// A log opened for reading, without waiting and without following a link, if it has one name. It is read through
-// SQLite's own table of system calls, as SQLite reads it, and no further than the size that the system gives: a pipe
-// or a device in its place, which has none, reads as an empty log.
-class LogFile {
+// A file opened for reading, without waiting and without following a link, if it has one name. It is opened and read
+// through SQLite's own table of system calls, as SQLite opens and reads it, and no further than the size that the
+// system gives: a pipe or a device in its place, which has none, reads as an empty file.
+class FileBeside {
 public:
-    explicit LogFile(const std::string& name)
-        : descriptor(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC)) {
+    explicit FileBeside(const std::string& name) {
         sqlite3_vfs* system = sqlite3_vfs_find("unix");
-        readAt = reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(system->xGetSystemCall(system, "pread64"));
-        if (descriptor >= 0 && !(fstat(descriptor, &status) == 0 && status.st_nlink == 1)) close();
+        const auto call = [&](const char* which) { return system->xGetSystemCall(system, which); };
+        const auto openAt = reinterpret_cast<int (*)(const char*, int, int)>(call("open"));
+        const auto statusOf = reinterpret_cast<int (*)(int, struct stat*)>(call("fstat"));
+        readAt = reinterpret_cast<ssize_t (*)(int, void*, size_t, off_t)>(call("pread64"));
+        descriptor = openAt(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0);
+        if (descriptor < 0) {
+            // Not there; or a link, a pipe or a second name in its place, which the guard keeps SQLite from too.
+            found =
+                errno == ENOENT || errno == ENOTDIR || errno == ELOOP || errno == ENXIO ? Found::None : Found::Failed;
+        } else if (statusOf(descriptor, &status) != 0) {
+            found = Found::Failed;
+        } else if (status.st_nlink != 1) {
+            found = Found::None;
+        } else {
+            found = Found::Open;
+        }
+        if (found != Found::Open) close();
     }
-    LogFile(const LogFile&) = delete;
-    LogFile& operator=(const LogFile&) = delete;
-    ~LogFile() { close(); }
+    FileBeside(const FileBeside&) = delete;
+    FileBeside& operator=(const FileBeside&) = delete;
+    ~FileBeside() { close(); }
 
-    bool isOpen() const { return descriptor >= 0; }
+    // Open; not there, or not to be read; or an open that failed, which may pass.
+    enum class Found { Open, None, Failed };
+    Found opened() const { return found; }
     // The bytes at that place; false past the end of the log, or for a read that failed, or that read less than the
     // log holds there.
     bool read(std::vector<unsigned char>& into, size_t size, off_t at) {
@@ -84,7 +114,8 @@ private:
         descriptor = -1;
     }
 
-    int descriptor;
+    int descriptor = -1;
+    Found found = Found::None;
     struct stat status {};
     ssize_t (*readAt)(int, void*, size_t, off_t) = nullptr;
     bool failed = false;
@@ -92,32 +123,33 @@ private:
 
 // From the log's header to the first frame whose sums or salts do not follow, as SQLite reads it; a frame that gives
 // the size of the file ends a change, and what follows the last such frame is no change.
-LogMarks marksIn(LogFile& file) {
+LogMarks marksIn(FileBeside& file) {
     LogMarks marks;
-    constexpr size_t kLogHeader = 32, kFrameHeader = 24;
     std::vector<unsigned char> header, frame;
-    if (!file.read(header, kLogHeader, 0)) return marks;
-    const uint32_t magic = bigEndian(header.data()), pageSize = bigEndian(header.data() + 8);
-    if ((magic & ~1u) != 0x377f0682 || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return marks;
+    if (!file.read(header, kLogHeaderSize, 0)) return marks;
+    const uint32_t magic = bigEndian(header.data()), pageSize = bigEndian(header.data() + kLogPageSizeAt);
+    if ((magic & ~1u) != kLogMagic || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return marks;
     LogSums sums(magic & 1);
-    sums.add(header.data(), 24);
-    if (!sums.agreeWith(header.data() + 24)) return marks;
+    sums.add(header.data(), kLogSumsAt);
+    if (!sums.agreeWith(header.data() + kLogSumsAt)) return marks;
     LogMarks pending;  // up to the frame read last, committed or not
-    for (off_t at = kLogHeader; file.read(frame, kFrameHeader + pageSize, at); at += kFrameHeader + pageSize) {
+    const size_t frameSize = kFrameHeaderSize + pageSize;
+    for (off_t at = kLogHeaderSize; file.read(frame, frameSize, at); at += static_cast<off_t>(frameSize)) {
         const unsigned char* bytes = frame.data();
-        if (bigEndian(bytes) == 0 || std::memcmp(bytes + 8, header.data() + 16, 8) != 0) break;
-        sums.add(bytes, 8);
-        sums.add(bytes + kFrameHeader, pageSize);
-        if (!sums.agreeWith(bytes + 16)) break;
-        if (bigEndian(bytes) == 1) {
-            const Mark mark = markIn(bytes + kFrameHeader);
+        const uint32_t page = bigEndian(bytes);
+        if (page == 0 || std::memcmp(bytes + kFrameSaltsAt, header.data() + kLogSaltsAt, 8) != 0) break;
+        sums.add(bytes, kFrameSaltsAt);
+        sums.add(bytes + kFrameHeaderSize, pageSize);
+        if (!sums.agreeWith(bytes + kFrameSumsAt)) break;
+        if (page == 1) {
+            const Mark mark = markIn(bytes + kFrameHeaderSize);
             if (!pending.header) pending.first = mark;
             pending.header = true;
             pending.last = mark;
         }
-        if (bigEndian(bytes + 4) != 0) {
+        if (bigEndian(bytes + kFrameEndsChangeAt) != 0) {
             marks = pending;
-            marks.changes = true;
+            marks.committed = true;
         }
     }
     return marks;
@@ -130,11 +162,25 @@ bool Header::isSqlite() const { return bytes.starts_with(std::string_view("SQLit
 Mark Header::mark() const { return markIn(reinterpret_cast<const unsigned char*>(bytes.data())); }
 
 LogRead readLog(const std::string& log) {
-    LogFile file(log);
-    if (!file.isOpen()) return {};
+    FileBeside file(log);
+    if (file.opened() == FileBeside::Found::None) return {};
+    if (file.opened() == FileBeside::Found::Failed) return {LogRead::Found::Failed, {}};
     LogRead read{LogRead::Found::Marks, marksIn(file)};
     if (file.readFailed()) read.found = LogRead::Found::Failed;
     return read;
+}
+
+Journal readJournal(const std::string& journal) {
+    FileBeside file(journal);
+    if (file.opened() == FileBeside::Found::None) return Journal::None;
+    if (file.opened() == FileBeside::Found::Failed) return Journal::Failed;
+    std::vector<unsigned char> header;
+    if (!file.read(header, kJournalHeaderSize, 0)) return file.readFailed() ? Journal::Failed : Journal::Other;
+    const bool sqlites = std::memcmp(header.data(), kJournalMagic, sizeof kJournalMagic) == 0;
+    return sqlites && bigEndian(header.data() + kJournalPagesAt) == 0 &&
+                   bigEndian(header.data() + kJournalFileSizeAt) == 0
+               ? Journal::FirstSave
+               : Journal::Other;
 }
 
 // The record keeps a log from its first change on, as its header says; a file that keeps a rollback journal is another
@@ -143,7 +189,7 @@ LogRead readLog(const std::string& log) {
 // before records had one, and is played with its log, unless the log comes from a record that had one before this
 // file did.
 bool logIsItsOwn(const Header& file, const LogMarks& log) {
-    if (!log.changes) return true;
+    if (!log.committed) return true;
     if (!file.keepsLog()) return false;
     const Mark mark = file.mark();
     const bool beginsAtTheFile = int64_t{log.first.changes} <= int64_t{mark.changes} + 1;

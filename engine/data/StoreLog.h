@@ -20,18 +20,20 @@ struct Mark {
 class Header {
 public:
     static constexpr size_t kSize = 100;
+    static constexpr size_t kFormatAt =
+        18;  // the file format that SQLite writes it in: 1 with a rollback journal, 2 with a log
     std::string bytes = std::string(kSize, '\0');
 
     bool isSqlite() const;
-    bool keepsRollbackJournal() const { return bytes[18] == 1; }
-    bool keepsLog() const { return bytes[18] == 2; }
+    bool keepsRollbackJournal() const { return bytes[kFormatAt] == 1; }
+    bool keepsLog() const { return bytes[kFormatAt] == 2; }
     Mark mark() const;
 };
 
 // The marks that a log's committed pages of the header carry, from its first change to its last.
 struct LogMarks {
-    bool changes = false;  // the log holds a committed change
-    bool header = false;   // and one of them wrote the file's header
+    bool committed = false;  // the log holds a committed change
+    bool header = false;     // and one of them wrote the file's header
     Mark first, last;
 };
 
@@ -43,6 +45,12 @@ struct LogRead {
     LogMarks marks;
 };
 LogRead readLog(const std::string& log);
+
+// What a rollback journal of that name is: none (or one never read, as a log is), the journal of a record's first save
+// that was cut short, which SQLite rolls back to the empty file that it was (SQLite's own, with no pages, of a file of
+// no pages), another, or one whose open or read failed.
+enum class Journal { None, FirstSave, Other, Failed };
+Journal readJournal(const std::string& journal);
 
 // Whether a log may be played over the file whose header is given.
 bool logIsItsOwn(const Header& file, const LogMarks& log);

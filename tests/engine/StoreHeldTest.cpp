@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -31,6 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kTries = 5;  // of a launch
 const Values kRecord = {{"gold", "1000"}, {"levelCompleted", "42"}, {"rateStar9", "3"}};
 constexpr const char* kPlayed = "gold=1000 levelCompleted=42 rateStar9=3";
 
@@ -143,7 +145,8 @@ TEST(StoreHeld, AfterAFailedWriteARunWritesOnlyTheRecordItKnows) {
 }
 
 // Two games that both began from nothing never both write into the record that appears: the first to save holds it,
-// and the second finds a record that it never read.
+// and the second, which finds it held, turns saving off then, says so once, and no later save of it waits on the lock;
+// nor does it write once the first has ended.
 TEST(StoreHeld, TwoGamesThatBeganFromNothingNeverBothWriteWhatAppears) {
     Device device;
     const TemporaryFolder folder, first, second;
@@ -154,12 +157,23 @@ TEST(StoreHeld, TwoGamesThatBeganFromNothingNeverBothWriteWhatAppears) {
     fs::create_directory(folder.path + "drive");
     one->set("gold", "11");
     two.set("gold", "22");
-    EXPECT_EQ(two.saving(), Store::Saving::Waiting) << "the first game holds the record";
+    EXPECT_EQ(two.saving(), Store::Saving::Off) << "the first game holds the record";
+    EXPECT_EQ(two.unsavedBecause(), Store::Unsaved::Held);
+    // Counts the locks of the record from here on.
+    writes::failSystemCalls(writes::SystemCall::Lock, "/progress.sqlite", int64_t{1} << 40, 0, ENOLCK);
+    two.set("music", "0");
+    two.keep();
+    EXPECT_EQ(writes::systemCallsSince(), 0) << "a later save waited on the first game's lock";
+    writes::stopFailingSystemCalls();
     one.reset();
     two.set("life", "3");
     EXPECT_EQ(two.saving(), Store::Saving::Off);
-    EXPECT_EQ(two.unsavedBecause(), Store::Unsaved::Appeared);
     EXPECT_EQ(foundIn(folder.path + "drive/progress.sqlite"), "gold=11");
+    std::vector<std::string> secondSaid;
+    std::ranges::copy_if(device.warnings, std::back_inserter(secondSaid),
+                         [&](const std::string& warning) { return warning.find(second.path) != std::string::npos; });
+    EXPECT_THAT(secondSaid, ElementsAre(HasSubstr("cannot be saved"),
+                                        AllOf(HasSubstr("will not be saved"), HasSubstr("database is locked"))));
 }
 
 // Another program that has just written the record and holds it open for two seconds costs the launch nothing: what
@@ -249,9 +263,36 @@ TEST(StoreHeld, ALogNotItsOwnIsReadOnce) {
     EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("not its own")));
 }
 
+// A lock that the file system refuses once, as a network folder's lock service that misses one answer, is a fault of
+// the moment like any other: the launch tries again, and whichever lock call it was, the record is played and saved
+// without a word.
+TEST(StoreHeld, ALockRefusedOnceCostsNothing) {
+    int64_t refused = 1;
+    for (bool came = true; came; ++refused) {
+        SCOPED_TRACE(testing::Message() << "lock call " << refused << " refused");
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "progress.sqlite";
+        play(file, kRecord);
+        play(file, {{"gold", "1200"}}, true);
+        writes::failSystemCalls(writes::SystemCall::Lock, "/progress.sqlite", refused, 1, ENOLCK);
+        {
+            Store store(file);
+            came = writes::systemCallFailed();
+            writes::stopFailingSystemCalls();
+            EXPECT_EQ(playedBy(store), "gold=1200 levelCompleted=42 rateStar9=3");
+            store.set("life", "1");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        }
+        EXPECT_EQ(foundIn(file), "gold=1200 levelCompleted=42 life=1 rateStar9=3");
+        EXPECT_THAT(device.warnings, IsEmpty());
+    }
+    EXPECT_GT(refused, 3);
+}
+
 // Where every lock fails as on a network folder whose lock service does not answer, the launch does not wait for a
-// program that is not there: it plays what it reads, the file and its own log, writes nothing, and says that the file
-// cannot be locked here.
+// program that is not there, though it gives each of its tries a lock: it plays what it reads, the file and its own
+// log, writes nothing, and says that the file cannot be locked here.
 TEST(StoreHeld, AFileSystemThatRefusesLocksIsNamedAsSuch) {
     Device device;
     const TemporaryFolder folder;
@@ -262,7 +303,7 @@ TEST(StoreHeld, AFileSystemThatRefusesLocksIsNamedAsSuch) {
     writes::failSystemCalls(writes::SystemCall::Lock, "/progress.sqlite", 1, 1 << 30, ENOLCK);
     {
         Store store(file);
-        EXPECT_LE(writes::systemCallsSince(), 2) << "the launch waited out a lock that nobody holds";
+        EXPECT_LE(writes::systemCallsSince(), 2 * kTries) << "the launch waited out a lock that nobody holds";
         EXPECT_EQ(playedBy(store), "gold=1200 levelCompleted=42 rateStar9=3");
         EXPECT_EQ(store.saving(), Store::Saving::Off);
         EXPECT_EQ(store.unsavedBecause(), Store::Unsaved::Locks);

@@ -341,27 +341,29 @@ TEST(StoreLogs, AReadThatFailsWhileALogIsJudgedNeverPlaysItUnjudged) {
     });
 }
 
-// An open of the record that fails while its log waits to be judged is a fault of the moment too: SQLite's own open, a
-// moment later, never plays the log unjudged, whichever open fails.
+// An open of the record, or of the log itself, that fails while the log waits to be judged is a fault of the moment
+// too: SQLite's own open, a moment later, never plays the log unjudged, whichever open fails.
 TEST(StoreLogs, AnOpenThatFailsBeforeALogIsJudgedNeverPlaysItUnjudged) {
-    int64_t first = 1;
-    for (bool came = true; came; ++first) {
-        SCOPED_TRACE(testing::Message() << "opens from " << first << " failing");
-        Device device;
-        const TemporaryFolder folder;
-        const std::string file = folder.path + "save", other = folder.path + "other";
-        play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
-        leaveAnotherRecordsLog(file, other, {{"gold", "10"}}, {{"gold", "15"}, {"levelCompleted", "2"}});
-        // Two in a row, as SQLite opens a file for reading only when it cannot open it to write.
-        writes::failSystemCalls(writes::SystemCall::Open, "/save", first, 2, EMFILE);
-        {
-            Store store(file);
-            came = writes::systemCallFailed();
-            writes::stopFailingSystemCalls();
-            EXPECT_EQ(playedBy(store), "gold=777 levelCompleted=30");
-            store.set("bestScore", "3");
+    for (const char* fileEnd : {"/save", "/save-wal"}) {
+        int64_t first = 1;
+        for (bool came = true; came; ++first) {
+            SCOPED_TRACE(testing::Message() << "opens of " << fileEnd << " from " << first << " failing");
+            Device device;
+            const TemporaryFolder folder;
+            const std::string file = folder.path + "save", other = folder.path + "other";
+            play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
+            leaveAnotherRecordsLog(file, other, {{"gold", "10"}}, {{"gold", "15"}, {"levelCompleted", "2"}});
+            // Two in a row, as SQLite opens a file for reading only when it cannot open it to write.
+            writes::failSystemCalls(writes::SystemCall::Open, fileEnd, first, 2, EMFILE);
+            {
+                Store store(file);
+                came = writes::systemCallFailed();
+                writes::stopFailingSystemCalls();
+                EXPECT_EQ(playedBy(store), "gold=777 levelCompleted=30");
+                store.set("bestScore", "3");
+            }
+            EXPECT_EQ(foundIn(file), "bestScore=3 gold=777 levelCompleted=30");
         }
-        EXPECT_EQ(foundIn(file), "bestScore=3 gold=777 levelCompleted=30");
+        EXPECT_GT(first, 2);
     }
-    EXPECT_GT(first, 3);
 }

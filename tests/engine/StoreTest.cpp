@@ -318,6 +318,54 @@ TEST(Store, AFileThatCouldNotBeMadeIsMadeAtTheNextChange) {
     EXPECT_EQ(foundIn(file), "gold=1 life=2");
 }
 
+// A power cut during the very first save of a new record can leave the file's first page unwritten, beside the synced
+// rollback journal of that save: no pages in it, of a file that was empty. SQLite rolls such a file back to the empty
+// file that it was, and the record starts there without a word. A file without a header beside any other journal is
+// damaged, and goes aside.
+TEST(Store, AFirstSaveCutByAPowerLossStartsTheRecordWithoutAWord) {
+    // The journal's header: its magic, the count of its pages, and the file's size in pages before the save.
+    enum class Journal { AsCut, WithoutMagic, WithAPage, OfAFileOfAPage };
+    for (const Journal journal : {Journal::AsCut, Journal::WithoutMagic, Journal::WithAPage, Journal::OfAFileOfAPage}) {
+        SCOPED_TRACE(static_cast<int>(journal));
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        // Killed at each write in turn of the first launch, up to the first write into the file itself.
+        int64_t firstOfTheFile = 1;
+        for (;; ++firstOfTheFile) {
+            std::filesystem::remove(file);
+            std::filesystem::remove(file + "-journal");
+            ASSERT_TRUE(writes::endedByKill([&] {
+                writes::killAt(firstOfTheFile);
+                new Store(file);
+            }));
+            if (std::filesystem::file_size(file) > 0 || !std::filesystem::exists(file + "-journal")) FAIL();
+            const std::string header = readWholeFile(file + "-journal").value().substr(0, 8);
+            if (header == "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7") break;
+        }
+        std::string bytes = readWholeFile(file + "-journal").value();
+        if (journal == Journal::WithoutMagic) bytes[0] = 0;
+        if (journal == Journal::WithAPage) bytes[11] = 1;
+        if (journal == Journal::OfAFileOfAPage) bytes[19] = 1;
+        folder.write("save-journal", bytes);
+        folder.write("save", std::string(4096, '\0'));
+        const bool firstSave = journal == Journal::AsCut;
+        {
+            Store store(file);
+            EXPECT_EQ(store.movedAsideTo(), firstSave ? "" : file + ".damaged");
+            store.set("gold", "6");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        }
+        EXPECT_EQ(foundIn(file), "gold=6");
+        EXPECT_EQ(std::filesystem::exists(file + ".damaged"), !firstSave);
+        if (firstSave) {
+            EXPECT_THAT(device.warnings, testing::IsEmpty());
+        } else {
+            EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("was damaged")));
+        }
+    }
+}
+
 // A record in a file, and the file's bytes. Modes bind an ordinary user, not root, so its tests are played as one.
 struct Saved : testing::Test {
     void SetUp() override {

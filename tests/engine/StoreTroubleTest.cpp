@@ -179,34 +179,56 @@ TEST(StoreTrouble, AConnectionThatWentWrongIsOpenedAnew) {
 }
 
 // A file that holds nothing is no saved game: it is not moved aside, and it is written, though it reads as damaged at
-// every try while its size is given wrong, or though a killed game's log lies beside it, which SQLite never plays over
-// a file without a page.
+// every try while its size is given wrong.
 TEST(StoreTrouble, AnEmptyFileIsNeverMovedAside) {
-    for (const bool logBeside : {false, true}) {
-        SCOPED_TRACE(logBeside ? "with a log beside it" : "reading as damaged");
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.write("save", "");
+    writes::failSystemCalls(writes::SystemCall::Size, "/save", 1, 1000, 0);
+    {
+        Store store(file);
+        EXPECT_TRUE(writes::systemCallFailed());
+        writes::stopFailingSystemCalls();
+        EXPECT_EQ(playedBy(store), "");
+        store.set("gold", "6");
+        EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        EXPECT_EQ(store.movedAsideTo(), "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+    EXPECT_FALSE(std::filesystem::exists(file + ".damaged-wal"));
+    EXPECT_EQ(foundIn(file), "gold=6");
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
+}
+
+// SQLite deletes a log that lies beside an empty file. A record file that something emptied, beside a log that holds
+// the record's changes, keeps that log under a name of its own, and the player hears of it; the game starts afresh in
+// the file, and saves. A log with no change in it is nothing to keep.
+TEST(StoreTrouble, TheLogOfAnEmptiedFileIsKeptAside) {
+    for (const bool committed : {true, false}) {
+        SCOPED_TRACE(committed ? "a log of changes" : "a log of no change");
         Device device;
         const TemporaryFolder folder;
         const std::string file = folder.path + "save";
-        if (logBeside) leaveNewestInLog(file);
+        leaveNewestInLog(file);
+        if (!committed) folder.write("save-wal", readWholeFile(file + "-wal").value().substr(0, 32));
+        const std::string log = readWholeFile(file + "-wal").value();
         folder.write("save", "");
-        writes::failSystemCalls(writes::SystemCall::Size, "/save", 1, logBeside ? 0 : 1000, 0);
         {
             Store store(file);
-            EXPECT_EQ(writes::systemCallFailed(), !logBeside);
-            writes::stopFailingSystemCalls();
             EXPECT_EQ(playedBy(store), "");
+            EXPECT_EQ(store.movedAsideTo(), committed ? file + ".damaged-wal" : "");
             store.set("gold", "6");
             EXPECT_EQ(store.saving(), Store::Saving::Kept);
-            EXPECT_EQ(store.movedAsideTo(), "");
         }
-        EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
-        EXPECT_FALSE(std::filesystem::exists(file + ".damaged-wal"));
         EXPECT_EQ(foundIn(file), "gold=6");
-        if (logBeside) {
-            EXPECT_THAT(device.warnings, IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(file + ".damaged"));
+        if (committed) {
+            EXPECT_EQ(readWholeFile(file + ".damaged-wal"), log);
+            EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr("emptied"), HasSubstr(file + ".damaged-wal"),
+                                                           HasSubstr("afresh"))));
         } else {
-            EXPECT_THAT(device.warnings,
-                        ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
+            EXPECT_FALSE(std::filesystem::exists(file + ".damaged-wal"));
+            EXPECT_THAT(device.warnings, IsEmpty());
         }
     }
 }
