@@ -267,19 +267,13 @@ Store::Verdict Store::holdAndJudge(Hold& hold, const std::string& kept, bool loc
     const bool logHoldsChanges = log.found == storelog::LogRead::Found::Marks && log.marks.committed;
     // A file too short to have a header, or whose header is none of SQLite's, is no database, over which SQLite would
     // read the pages of a log: it is damaged with its log or without. An empty file becomes the record, but SQLite
-    // deletes a log that lies beside it, which is kept if it holds a change. A file whose first save was cut short
-    // beside its journal is rolled back by SQLite to the empty file that it was.
+    // deletes a log that lies beside it, which is kept if it holds a change. Beside a rollback journal, and no log,
+    // such a file is left to SQLite: it rolls a file whose first save was cut short back to the empty file that it
+    // was, and finds any other damaged, as the launch's tries then do.
     if (got != SQLITE_OK || !header.isSqlite()) {
         if (isEmptyOrMissing(kept)) return logHoldsChanges ? Verdict{Met::Emptied, SQLITE_NOTADB} : Verdict{};
-        switch (storelog::readJournal(kept + "-journal")) {
-            case storelog::Journal::FirstSave:
-                return {};
-            case storelog::Journal::Failed:
-                return {Met::Fault, SQLITE_IOERR_READ};
-            case storelog::Journal::None:
-            case storelog::Journal::Other:
-                return {Met::Damage, SQLITE_NOTADB};
-        }
+        const bool journalBeside = !isEmptyOrMissing(kept + "-journal");
+        return journalBeside && !logHoldsChanges ? Verdict{} : Verdict{Met::Damage, SQLITE_NOTADB};
     }
     // A rollback journal beside a file that keeps no log is another program's, which SQLite would play into the file
     // at its first read. A log that was not written beside this file, though it may be a log of the game's, is never

@@ -24,9 +24,6 @@ constexpr uint32_t kLogMagic = 0x377f0682;  // with its lowest bit set for big-e
 // A frame's header: the number of the page in the file (1 for the page with the file's header), the file's size in
 // pages where the frame ends a change and 0 elsewhere, the salts and the sums up to this frame.
 constexpr size_t kFrameHeaderSize = 24, kFrameEndsChangeAt = 4, kFrameSaltsAt = 8, kFrameSumsAt = 16;
-// A rollback journal's header: its magic, the count of pages in it, and the file's size in pages before the change.
-constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-constexpr size_t kJournalHeaderSize = 28, kJournalPagesAt = 8, kJournalFileSizeAt = 16;
 
 uint32_t bigEndian(const unsigned char* at) {
     return uint32_t{at[0]} << 24 | uint32_t{at[1]} << 16 | uint32_t{at[2]} << 8 | uint32_t{at[3]};
@@ -168,19 +165,6 @@ LogRead readLog(const std::string& log) {
     LogRead read{LogRead::Found::Marks, marksIn(file)};
     if (file.readFailed()) read.found = LogRead::Found::Failed;
     return read;
-}
-
-Journal readJournal(const std::string& journal) {
-    FileBeside file(journal);
-    if (file.opened() == FileBeside::Found::None) return Journal::None;
-    if (file.opened() == FileBeside::Found::Failed) return Journal::Failed;
-    std::vector<unsigned char> header;
-    if (!file.read(header, kJournalHeaderSize, 0)) return file.readFailed() ? Journal::Failed : Journal::Other;
-    const bool sqlites = std::memcmp(header.data(), kJournalMagic, sizeof kJournalMagic) == 0;
-    return sqlites && bigEndian(header.data() + kJournalPagesAt) == 0 &&
-                   bigEndian(header.data() + kJournalFileSizeAt) == 0
-               ? Journal::FirstSave
-               : Journal::Other;
 }
 
 // The record keeps a log from its first change on, as its header says; a file that keeps a rollback journal is another

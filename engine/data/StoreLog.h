@@ -46,12 +46,6 @@ struct LogRead {
 };
 LogRead readLog(const std::string& log);
 
-// What a rollback journal of that name is: none (or one never read, as a log is), the journal of a record's first save
-// that was cut short, which SQLite rolls back to the empty file that it was (SQLite's own, with no pages, of a file of
-// no pages), another, or one whose open or read failed.
-enum class Journal { None, FirstSave, Other, Failed };
-Journal readJournal(const std::string& journal);
-
 // Whether a log may be played over the file whose header is given.
 bool logIsItsOwn(const Header& file, const LogMarks& log);
 

@@ -319,37 +319,40 @@ TEST(Store, AFileThatCouldNotBeMadeIsMadeAtTheNextChange) {
 }
 
 // A power cut during the very first save of a new record can leave the file's first page unwritten, beside the synced
-// rollback journal of that save: no pages in it, of a file that was empty. SQLite rolls such a file back to the empty
-// file that it was, and the record starts there without a word. A file without a header beside any other journal is
-// damaged, and goes aside.
+// rollback journal of that save: SQLite rolls such a file back to the empty file that it was, and the record starts
+// there without a word. A file without a header beside any other journal, or beside a log too, is damaged, and goes
+// aside with what lies beside it.
 TEST(Store, AFirstSaveCutByAPowerLossStartsTheRecordWithoutAWord) {
-    // The journal's header: its magic, the count of its pages, and the file's size in pages before the save.
-    enum class Journal { AsCut, WithoutMagic, WithAPage, OfAFileOfAPage };
-    for (const Journal journal : {Journal::AsCut, Journal::WithoutMagic, Journal::WithAPage, Journal::OfAFileOfAPage}) {
-        SCOPED_TRACE(static_cast<int>(journal));
+    enum class Beside { TheJournalAsCut, AJournalWithoutItsMagic, AJournalOfAFileOfAPage, TheJournalAndALog };
+    for (const Beside beside : {Beside::TheJournalAsCut, Beside::AJournalWithoutItsMagic,
+                                Beside::AJournalOfAFileOfAPage, Beside::TheJournalAndALog}) {
+        SCOPED_TRACE(static_cast<int>(beside));
         Device device;
         const TemporaryFolder folder;
         const std::string file = folder.path + "save";
-        // Killed at each write in turn of the first launch, up to the first write into the file itself.
-        int64_t firstOfTheFile = 1;
-        for (;; ++firstOfTheFile) {
+        // Killed at each write in turn of the first launch, up to the first write into the file itself, before which
+        // the journal is whole.
+        for (int64_t write = 1;; ++write) {
             std::filesystem::remove(file);
             std::filesystem::remove(file + "-journal");
             ASSERT_TRUE(writes::endedByKill([&] {
-                writes::killAt(firstOfTheFile);
+                writes::killAt(write);
                 new Store(file);
             }));
-            if (std::filesystem::file_size(file) > 0 || !std::filesystem::exists(file + "-journal")) FAIL();
-            const std::string header = readWholeFile(file + "-journal").value().substr(0, 8);
-            if (header == "\xd9\xd5\x05\xf9\x20\xa1\x63\xd7") break;
+            ASSERT_EQ(std::filesystem::file_size(file), 0u);
+            if (readWholeFile(file + "-journal").value().starts_with("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7")) break;
         }
-        std::string bytes = readWholeFile(file + "-journal").value();
-        if (journal == Journal::WithoutMagic) bytes[0] = 0;
-        if (journal == Journal::WithAPage) bytes[11] = 1;
-        if (journal == Journal::OfAFileOfAPage) bytes[19] = 1;
-        folder.write("save-journal", bytes);
+        // The journal's header: its magic, then the count of its pages and the file's size in pages before the save.
+        std::string journal = readWholeFile(file + "-journal").value();
+        if (beside == Beside::AJournalWithoutItsMagic) journal[0] = 0;
+        if (beside == Beside::AJournalOfAFileOfAPage) journal[19] = 1;
+        folder.write("save-journal", journal);
+        if (beside == Beside::TheJournalAndALog) {
+            const TemporaryFolder other;
+            leaveAnotherRecordsLog(file, other.path + "other", {}, {{"gold", "15"}});
+        }
         folder.write("save", std::string(4096, '\0'));
-        const bool firstSave = journal == Journal::AsCut;
+        const bool firstSave = beside == Beside::TheJournalAsCut;
         {
             Store store(file);
             EXPECT_EQ(store.movedAsideTo(), firstSave ? "" : file + ".damaged");
