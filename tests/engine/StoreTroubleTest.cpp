@@ -141,6 +141,31 @@ TEST(StoreTrouble, AHeaderThatCannotBeReadNeverSetsItsLogAside) {
     EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
 }
 
+// A lock that fails with an I/O error at every try of the launch is a fault of the moment, not another program that
+// holds the file: the record is played, what play sets waits rather than being lost with the run, and it is saved once
+// the locks work again.
+TEST(StoreTrouble, ALockThatFailsOnlyMakesTheValuesWait) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    saveRecord(file);
+    writes::failSystemCalls(writes::SystemCall::Lock, "/save", 1, 1 << 30, EIO);
+    {
+        Store store(file);
+        EXPECT_TRUE(writes::systemCallFailed());
+        EXPECT_EQ(store.get("gold"), "5");
+        EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+        writes::stopFailingSystemCalls();
+        store.begin();
+        store.set("levelCompleted", "7");
+        store.set("music", "1");
+        store.end();
+        EXPECT_EQ(store.saving(), Store::Saving::Kept);
+    }
+    EXPECT_EQ(foundIn(file), "gold=5 levelCompleted=7 music=1");
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
+}
+
 // After a kill, at each open of the log in turn, the system call fails, once or a few times in a row. SQLite's
 // connection may then have opened the log for reading only, and be unable to write; a new one is not.
 TEST(StoreTrouble, AConnectionThatWentWrongIsOpenedAnew) {
