@@ -524,6 +524,22 @@ TEST(StoreTrouble, WhatIsNotTheRecordIsMovedAsideAsItWasFound) {
              folder.write("save", std::string(8192, 'x'));
          },
          true, ""},
+        // A record with an index by a rule of another program's, which SQLite cannot read without that program.
+        {"was damaged",
+         [](const std::string& file, const TemporaryFolder&) {
+             sqlite3* other = nullptr;
+             sqlite3_open(file.c_str(), &other);
+             const auto byLength = [](void*, int left, const void*, int right, const void*) { return left - right; };
+             sqlite3_create_collation(other, "byLength", SQLITE_UTF8, nullptr, byLength);
+             EXPECT_EQ(sqlite3_exec(other,
+                                    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+                                    "INSERT INTO settings VALUES ('gold', '5'), ('levelCompleted', '40');"
+                                    "CREATE INDEX shortest ON settings (value COLLATE byLength)",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(other);
+         },
+         true, ""},
         {"not its own",
          [](const std::string& file, const TemporaryFolder& folder) {
              saveRecord(file);
