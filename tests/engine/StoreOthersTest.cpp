@@ -111,6 +111,34 @@ TEST(StoreOthers, ARecordKeepsOneIdentityAndCountsItsChanges) {
     EXPECT_EQ(foundIn(file), "gold=9 life=3 rateStar1=3");
 }
 
+// A run whose write failed, so that it opens the file again at its next write, finds there a copy of the same record
+// that another launch has moved two changes past what this run read, as a program that keeps the folder in step with
+// another device may put it: those changes were never read here, so the copy is never written over.
+TEST(StoreOthers, ARecordThatAnotherLaunchMovedOnIsNeverWrittenOver) {
+    Device device;
+    const TemporaryFolder folder, elsewhere;
+    const std::string file = folder.path + "save", other = elsewhere.path + "save";
+    play(file, {{"gold", "3"}, {"levelCompleted", "30"}});
+    const auto [identity, changes] = marksIn(file);
+    writes::count();
+    Store store(file);
+    copyRecord(file, other);
+    play(other, {{"gold", "50"}});
+    play(other, {{"gold", "100"}});
+    ASSERT_EQ(marksIn(other), std::pair(identity, changes + 2));
+    writes::failAt(writes::diskCalls() + 1, writes::Fault::IoError);
+    store.set("gold", "4");
+    ASSERT_EQ(store.saving(), Store::Saving::Waiting);
+    fs::copy_file(other, file, fs::copy_options::overwrite_existing);
+    store.set("life", "2");
+    EXPECT_EQ(store.saving(), Store::Saving::Off);
+    EXPECT_EQ(store.unsavedBecause(), Store::Unsaved::Appeared);
+    EXPECT_EQ(foundIn(file), "gold=100 levelCompleted=30");
+    EXPECT_THAT(device.warnings,
+                ElementsAre(HasSubstr("cannot be saved in " + file),
+                            AllOf(HasSubstr("will not be saved in " + file), HasSubstr("appeared there"))));
+}
+
 // Two data folders whose records link to one file, as two accounts on one file that another program keeps in step: the
 // second game finds the record held by the first past its wait, plays it as it stands, and writes nothing into it in
 // that run, not even once the first has ended; none of its saves waits on the first.
