@@ -395,3 +395,27 @@ TEST(StoreLogs, AnOpenThatFailsBeforeALogIsJudgedNeverPlaysItUnjudged) {
     }
     EXPECT_GT(first, 3);
 }
+
+// A read of the log that reads nothing, as at the end of a log that another program cut meanwhile, ends the judging of
+// it rather than being taken for a read that may yet go on: however many reads read nothing, a launch makes only a few
+// of them. It plays the file as it stands and writes nothing over the log, which the next launch plays.
+TEST(StoreLogs, AReadOfTheLogThatReadsNothingIsNotMadeAgainAndAgain) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    play(file, {{"gold", "37"}, {"levelCompleted", "5"}, {"music", kMusic}});
+    play(file, {{"gold", "99"}, {"levelCompleted", "9"}}, true);
+    const auto log = readWholeFile(file + "-wal");
+    writes::failSystemCalls(writes::SystemCall::Read, "/save-wal", 1, 100000, 0);
+    {
+        Store store(file);
+        EXPECT_LT(writes::systemCallsSince(), 100) << "reads that read nothing";
+        writes::stopFailingSystemCalls();
+        EXPECT_EQ(playedBy(store), "gold=37 levelCompleted=5 music=mmmmmm");
+        store.set("life", "2");
+        EXPECT_EQ(store.saving(), Store::Saving::Off);
+    }
+    EXPECT_TRUE(readWholeFile(file + "-wal") == log) << "the log is not as it was";
+    EXPECT_EQ(foundIn(file), "gold=99 levelCompleted=9 music=mmmmmm");
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("will not be saved in " + file)));
+}
