@@ -441,11 +441,15 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
     const std::string playersLog = anotherProgramsLog();
     for (const Case& test : cases) {
         const char* kinds[] = {"a pipe", "a device", "a link", "a second name"};
+        // As the terminal hears it.
+        const char* reasons[] = {" is not a regular file", " is not a regular file", " is a link",
+                                 " is another file's name too"};
         const std::string row = std::string("save") + test.end + " as " + kinds[static_cast<int>(test.kind)] +
                                 (test.killed ? " after a kill" : "");
         SCOPED_TRACE(row);
         const TemporaryFolder folder;
         const std::string file = folder.path + "save", players = folder.path + "players", planted = file + test.end;
+        const std::string said = planted + reasons[static_cast<int>(test.kind)];
         if (*test.end) test.killed ? leaveNewestInLog(file) : saveRecord(file);
         const std::string record = *test.end ? readWholeFile(file).value() : "";
         const auto log = test.killed ? readWholeFile(file + "-wal") : std::nullopt;
@@ -486,10 +490,10 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
             }
             if (test.saving == Store::Saving::Waiting) {
                 EXPECT_EQ(foundIn(file), "gold=6 levelCompleted=40 life=2 music=mmmmmm");
-                EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(planted + " is")),
-                                                         HasSubstr("saved again")));
+                EXPECT_THAT(device.warnings,
+                            ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(said)), HasSubstr("saved again")));
             } else {
-                EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(planted + " is"))));
+                EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(said))));
             }
             EXPECT_TRUE(readWholeFile(players) == playersLog) << "the player's file is not as it was";
             struct stat status {};
