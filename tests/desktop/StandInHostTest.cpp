@@ -152,12 +152,17 @@ TEST_F(StandIn, TroubleWithTheRecordIsShownInTheWindowOnceARun) {
     ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
     // Another program that holds the record for longer than a launch waits.
     const Store other(folder.write("held/progress.sqlite", ""));
+    // A file system that refuses every lock, as a network folder whose lock service does not answer.
+    folder.write("locks/progress.sqlite", "");
+    writes::failSystemCalls(writes::SystemCall::Lock, "/locks/progress.sqlite", 1, 1 << 30, ENOLCK);
     const std::tuple<std::string, std::string, Matcher<const std::vector<std::string>&>> cases[] = {
         {folder.path + "damaged/", "desktop_notice_damaged.png", ElementsAre(HasSubstr(damaged + ".damaged"))},
         // No folder at all, as when the user's data folder cannot be made; the platform says that on the terminal.
         {"", "desktop_notice_not_saving.png", IsEmpty()},
         {folder.path + "pipe/", "desktop_notice_not_saving_file.png", ElementsAre(HasSubstr("not a regular file"))},
         {folder.path + "held/", "desktop_notice_not_saving_held.png", ElementsAre(HasSubstr("database is locked"))},
+        {folder.path + "locks/", "desktop_notice_not_saving_locks.png",
+         ElementsAre(HasSubstr("cannot be locked where it lies"))},
         {folder.path + "refusing/", "desktop_notice_saving_later.png", ElementsAre(HasSubstr("cannot be saved"))}};
     for (const auto& [dataFolder, notice, warnings] : cases) {
         SCOPED_TRACE(notice);

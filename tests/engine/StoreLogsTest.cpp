@@ -245,30 +245,60 @@ TEST(StoreLogs, ALogIsJudgedByWhatSQLitePlaysOfIt) {
     }
 }
 
-// A run's changes are counted from the file's on, so a log of more than one of them still begins at the file: a kill
-// at any write of a run's second change, even once it has ended and before it is folded into the file, leaves both
-// changes or the first alone, and never takes the log for another's.
-TEST(StoreLogs, AKillAtAnyWriteOfARunsSecondChangeKeepsTheFirst) {
+// A kill at any write of a run's change, even once the change has ended and before it is folded into the file, leaves
+// the change or the one before it, and never takes the log for another's: a run's changes are counted from the file's
+// on, so a log of more than one of them still begins at the file; and a log that an earlier build began, before records
+// had an identity, is played with the change that the first run after it added there.
+TEST(StoreLogs, AKillAtAnyWriteOfAChangeKeepsItOrTheOneBefore) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file)> make;  // the record that the run reads
+        Values first;                                       // the run's change before the one that is killed, if any
+        Values killed;
+        const char *before, *after;  // as the next launch plays them
+    };
+    const Case cases[] = {
+        {"a run's second change",
+         [](const std::string& file) {
+             play(file, {{"gold", "5"}, {"levelCompleted", "40"}, {"music", kMusic}});
+         },
+         {{"gold", "6"}, {"levelCompleted", "41"}},
+         {{"gold", "7"}, {"levelCompleted", "42"}},
+         "gold=6 levelCompleted=41 music=mmmmmm",
+         "gold=7 levelCompleted=42 music=mmmmmm"},
+        // The earlier build's change grows the record by a page, and so writes the header, which carries no identity.
+        {"the first change after an earlier build's change that a kill left in the log",
+         [](const std::string& file) {
+             saveEarlierRecord(file, "3", "10");
+             otherProgram(file, "INSERT OR REPLACE INTO settings VALUES ('gold', '20'), ('story', '" + kMusic + "')",
+                          true);
+         },
+         {},
+         {{"gold", "50"}, {"levelCompleted", "12"}},
+         "gold=20 levelCompleted=10 music=mmmmmm story=mmmmmm",
+         "gold=50 levelCompleted=12 music=mmmmmm story=mmmmmm"},
+    };
     Device device;
-    int64_t kill = 1;
-    for (bool killed = true; killed; ++kill) {
-        SCOPED_TRACE(kill);
-        const TemporaryFolder folder;
-        const std::string file = folder.path + "save";
-        play(file, {{"gold", "5"}, {"levelCompleted", "40"}, {"music", kMusic}});
-        killed = writes::endedByKill([&] {
-            writes::count();
-            Store store(file);
-            change(store, {{"gold", "6"}, {"levelCompleted", "41"}});
-            writes::killAt(writes::made() + kill);
-            change(store, {{"gold", "7"}, {"levelCompleted", "42"}});
-        });
-        const Store store(file);
-        EXPECT_THAT(playedBy(store),
-                    AnyOf("gold=6 levelCompleted=41 music=mmmmmm", "gold=7 levelCompleted=42 music=mmmmmm"));
-        EXPECT_FALSE(fs::exists(file + ".damaged-wal"));
+    for (const Case& test : cases) {
+        int64_t kill = 1;
+        for (bool killed = true; killed; ++kill) {
+            SCOPED_TRACE(testing::Message() << test.what << ", killed at write " << kill);
+            const TemporaryFolder folder;
+            const std::string file = folder.path + "save";
+            test.make(file);
+            killed = writes::endedByKill([&] {
+                writes::count();
+                Store store(file);
+                if (!test.first.empty()) change(store, test.first);
+                writes::killAt(writes::made() + kill);
+                change(store, test.killed);
+            });
+            const Store store(file);
+            EXPECT_THAT(playedBy(store), AnyOf(test.before, test.after));
+            EXPECT_FALSE(fs::exists(file + ".damaged-wal"));
+        }
+        EXPECT_GT(kill, 4);
     }
-    EXPECT_GT(kill, 4);
     EXPECT_THAT(device.warnings, IsEmpty());
 }
 
@@ -366,4 +396,28 @@ TEST(StoreLogs, AnOpenThatFailsBeforeALogIsJudgedNeverPlaysItUnjudged) {
         }
         EXPECT_GT(first, 2);
     }
+}
+
+// A read of the log that reads nothing, as at the end of a log that another program cut meanwhile, ends the judging of
+// it rather than being taken for a read that may yet go on: however many reads read nothing, a launch makes only a few
+// of them. It plays the file as it stands and writes nothing over the log, which the next launch plays.
+TEST(StoreLogs, AReadOfTheLogThatReadsNothingIsNotMadeAgainAndAgain) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    play(file, {{"gold", "37"}, {"levelCompleted", "5"}, {"music", kMusic}});
+    play(file, {{"gold", "99"}, {"levelCompleted", "9"}}, true);
+    const auto log = readWholeFile(file + "-wal");
+    writes::failSystemCalls(writes::SystemCall::Read, "/save-wal", 1, 100000, 0);
+    {
+        Store store(file);
+        EXPECT_LT(writes::systemCallsSince(), 100) << "reads that read nothing";
+        writes::stopFailingSystemCalls();
+        EXPECT_EQ(playedBy(store), "gold=37 levelCompleted=5 music=mmmmmm");
+        store.set("life", "2");
+        EXPECT_EQ(store.saving(), Store::Saving::Off);
+    }
+    EXPECT_TRUE(readWholeFile(file + "-wal") == log) << "the log is not as it was";
+    EXPECT_EQ(foundIn(file), "gold=99 levelCompleted=9 music=mmmmmm");
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("will not be saved in " + file)));
 }

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "engine/data/Files.h"
 #include "engine/data/Store.h"
@@ -30,6 +31,39 @@ namespace fs = std::filesystem;
 const std::string kMusic(3000, 'm'), kOtherMusic(3000, 'M');
 // A launch opens the record once, to hold it, before it finds a log not its own: a log is judged from one whole read.
 constexpr int kOpensToJudge = 1;
+
+// Another program that takes the record each time the launch's hold lets go of it, before SQLite's connection reads
+// it, and keeps it. From its making to its end, every lock that a connection takes on a record is refused as busy; the
+// hold, which unlike a connection opens the file without making one where none is, takes its locks as ever.
+class TakesTheRecordAfterEachHold {
+public:
+    TakesTheRecordAfterEachHold() {
+        beneath = sqlite3_vfs_find(nullptr);
+        layer = *beneath;
+        layer.zName = "takesTheRecordAfterEachHold";
+        layer.xOpen = open;
+        sqlite3_vfs_register(&layer, 1);
+    }
+    TakesTheRecordAfterEachHold(const TakesTheRecordAfterEachHold&) = delete;
+    TakesTheRecordAfterEachHold& operator=(const TakesTheRecordAfterEachHold&) = delete;
+    ~TakesTheRecordAfterEachHold() { sqlite3_vfs_unregister(&layer); }
+
+private:
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        const int result = beneath->xOpen(beneath, name, file, flags, outFlags);
+        const int connection = SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_CREATE;
+        if (result == SQLITE_OK && file->pMethods && (flags & connection) == connection) {
+            refused = *file->pMethods;
+            refused.xLock = [](sqlite3_file*, int) { return SQLITE_BUSY; };
+            file->pMethods = &refused;
+        }
+        return result;
+    }
+
+    static inline sqlite3_vfs* beneath = nullptr;
+    static inline sqlite3_io_methods refused{};
+    sqlite3_vfs layer{};
+};
 
 }  // namespace
 
@@ -111,6 +145,34 @@ TEST(StoreOthers, ARecordKeepsOneIdentityAndCountsItsChanges) {
     EXPECT_EQ(foundIn(file), "gold=9 life=3 rateStar1=3");
 }
 
+// A run whose write failed, so that it opens the file again at its next write, finds there a copy of the same record
+// that another launch has moved two changes past what this run read, as a program that keeps the folder in step with
+// another device may put it: those changes were never read here, so the copy is never written over.
+TEST(StoreOthers, ARecordThatAnotherLaunchMovedOnIsNeverWrittenOver) {
+    Device device;
+    const TemporaryFolder folder, elsewhere;
+    const std::string file = folder.path + "save", other = elsewhere.path + "save";
+    play(file, {{"gold", "3"}, {"levelCompleted", "30"}});
+    const auto [identity, changes] = marksIn(file);
+    writes::count();
+    Store store(file);
+    copyRecord(file, other);
+    play(other, {{"gold", "50"}});
+    play(other, {{"gold", "100"}});
+    ASSERT_EQ(marksIn(other), std::pair(identity, changes + 2));
+    writes::failAt(writes::diskCalls() + 1, writes::Fault::IoError);
+    store.set("gold", "4");
+    ASSERT_EQ(store.saving(), Store::Saving::Waiting);
+    fs::copy_file(other, file, fs::copy_options::overwrite_existing);
+    store.set("life", "2");
+    EXPECT_EQ(store.saving(), Store::Saving::Off);
+    EXPECT_EQ(store.unsavedBecause(), Store::Unsaved::Appeared);
+    EXPECT_EQ(foundIn(file), "gold=100 levelCompleted=30");
+    EXPECT_THAT(device.warnings,
+                ElementsAre(HasSubstr("cannot be saved in " + file),
+                            AllOf(HasSubstr("will not be saved in " + file), HasSubstr("appeared there"))));
+}
+
 // Two data folders whose records link to one file, as two accounts on one file that another program keeps in step: the
 // second game finds the record held by the first past its wait, plays it as it stands, and writes nothing into it in
 // that run, not even once the first has ended; none of its saves waits on the first.
@@ -145,6 +207,29 @@ TEST(StoreOthers, ARecordThatAnotherGameHoldsIsNeverWrittenByASecond) {
     EXPECT_EQ(foundIn(record), "gold=500 levelCompleted=11");
     EXPECT_THAT(device.warnings,
                 ElementsAre("Progress will not be saved in " + second.path + "progress.sqlite: database is locked"));
+}
+
+// Another program that takes the record just after the launch's hold lets go of it, each time, and keeps it, is as
+// much another program that holds it as one that the hold waited for: the record is played as it stands, and nothing
+// is written into it in that run, not even once the program has let go.
+TEST(StoreOthers, AProgramThatTakesTheRecordAfterTheHoldHoldsItForTheRun) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    play(file, {{"gold", "500"}, {"levelCompleted", "7"}});
+    const std::string bytes = readWholeFile(file).value();
+    auto program = std::make_unique<TakesTheRecordAfterEachHold>();
+    Store store(file);
+    EXPECT_EQ(playedBy(store), "gold=500 levelCompleted=7");
+    EXPECT_EQ(store.saving(), Store::Saving::Off);
+    EXPECT_EQ(store.unsavedBecause(), Store::Unsaved::Held);
+    program.reset();
+    store.set("gold", "0");
+    store.keep();
+    EXPECT_EQ(store.saving(), Store::Saving::Off);
+    EXPECT_TRUE(readWholeFile(file) == bytes) << "the file was written";
+    EXPECT_EQ(readWholeFile(file + "-wal"), std::nullopt);
+    EXPECT_THAT(device.warnings, ElementsAre("Progress will not be saved in " + file + ": database is locked"));
 }
 
 // Another program's database is never written into, though SQLite would play its rollback journal into it at the first

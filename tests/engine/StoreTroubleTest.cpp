@@ -141,6 +141,31 @@ TEST(StoreTrouble, AHeaderThatCannotBeReadNeverSetsItsLogAside) {
     EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
 }
 
+// A lock that fails with an I/O error at every try of the launch is a fault of the moment, not another program that
+// holds the file: the record is played, what play sets waits rather than being lost with the run, and it is saved once
+// the locks work again.
+TEST(StoreTrouble, ALockThatFailsOnlyMakesTheValuesWait) {
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "save";
+    saveRecord(file);
+    writes::failSystemCalls(writes::SystemCall::Lock, "/save", 1, 1 << 30, EIO);
+    {
+        Store store(file);
+        EXPECT_TRUE(writes::systemCallFailed());
+        EXPECT_EQ(store.get("gold"), "5");
+        EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+        writes::stopFailingSystemCalls();
+        store.begin();
+        store.set("levelCompleted", "7");
+        store.set("music", "1");
+        store.end();
+        EXPECT_EQ(store.saving(), Store::Saving::Kept);
+    }
+    EXPECT_EQ(foundIn(file), "gold=5 levelCompleted=7 music=1");
+    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in " + file), HasSubstr("saved again")));
+}
+
 // After a kill, at each open of the log in turn, the system call fails, once or a few times in a row. SQLite's
 // connection may then have opened the log for reading only, and be unable to write; a new one is not.
 TEST(StoreTrouble, AConnectionThatWentWrongIsOpenedAnew) {
@@ -438,11 +463,15 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
     const std::string playersLog = anotherProgramsLog();
     for (const Case& test : cases) {
         const char* kinds[] = {"a pipe", "a device", "a link", "a second name"};
+        // As the terminal hears it.
+        const char* reasons[] = {" is not a regular file", " is not a regular file", " is a link",
+                                 " is another file's name too"};
         const std::string row = std::string("save") + test.end + " as " + kinds[static_cast<int>(test.kind)] +
                                 (test.killed ? " after a kill" : "");
         SCOPED_TRACE(row);
         const TemporaryFolder folder;
         const std::string file = folder.path + "save", players = folder.path + "players", planted = file + test.end;
+        const std::string said = planted + reasons[static_cast<int>(test.kind)];
         if (*test.end) test.killed ? leaveNewestInLog(file) : saveRecord(file);
         const std::string record = *test.end ? readWholeFile(file).value() : "";
         const auto log = test.killed ? readWholeFile(file + "-wal") : std::nullopt;
@@ -483,10 +512,10 @@ TEST(StoreTrouble, NothingButARegularFileIsWaitedOnOrWrittenInto) {
             }
             if (test.saving == Store::Saving::Waiting) {
                 EXPECT_EQ(foundIn(file), "gold=6 levelCompleted=40 life=2 music=mmmmmm");
-                EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(planted + " is")),
-                                                         HasSubstr("saved again")));
+                EXPECT_THAT(device.warnings,
+                            ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(said)), HasSubstr("saved again")));
             } else {
-                EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(planted + " is"))));
+                EXPECT_THAT(device.warnings, ElementsAre(AllOf(HasSubstr(file + ": "), HasSubstr(said))));
             }
             EXPECT_TRUE(readWholeFile(players) == playersLog) << "the player's file is not as it was";
             struct stat status {};
@@ -519,6 +548,22 @@ TEST(StoreTrouble, WhatIsNotTheRecordIsMovedAsideAsItWasFound) {
          [](const std::string& file, const TemporaryFolder& folder) {
              leaveNewestInLog(file);
              folder.write("save", std::string(8192, 'x'));
+         },
+         true, ""},
+        // A record with an index by a rule of another program's, which SQLite cannot read without that program.
+        {"was damaged",
+         [](const std::string& file, const TemporaryFolder&) {
+             sqlite3* other = nullptr;
+             sqlite3_open(file.c_str(), &other);
+             const auto byLength = [](void*, int left, const void*, int right, const void*) { return left - right; };
+             sqlite3_create_collation(other, "byLength", SQLITE_UTF8, nullptr, byLength);
+             EXPECT_EQ(sqlite3_exec(other,
+                                    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+                                    "INSERT INTO settings VALUES ('gold', '5'), ('levelCompleted', '40');"
+                                    "CREATE INDEX shortest ON settings (value COLLATE byLength)",
+                                    nullptr, nullptr, nullptr),
+                       SQLITE_OK);
+             sqlite3_close(other);
          },
          true, ""},
         {"not its own",
