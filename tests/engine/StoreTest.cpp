@@ -336,7 +336,7 @@ TEST(Store, AFirstSaveCutByAPowerLossStartsTheRecordWithoutAWord) {
             std::filesystem::remove(file);
             std::filesystem::remove(file + "-journal");
             ASSERT_TRUE(writes::endedByKill([&] {
-                writes::killAt(write);
+                writes::killAt(writes::made() + write);
                 new Store(file);
             }));
             ASSERT_EQ(std::filesystem::file_size(file), 0u);
