@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdarg>
@@ -32,7 +33,7 @@ struct CountedFile {
 sqlite3_vfs* realVfs = nullptr;
 sqlite3_vfs countingVfs;
 int64_t madeSoFar = 0, killNumber = 0;
-int64_t diskCallsSoFar = 0, faultNumber = 0;
+int64_t diskCallsSoFar = 0, faultNumber = 0, failingWrite = 0;
 Fault faultToCome = Fault::IoError;
 int64_t room = 0;  // 0 for no limit
 int64_t opensSoFar = 0, staleUpTo = 0;
@@ -50,11 +51,13 @@ void tell(char what) {
 sqlite3_file* real(sqlite3_file* file) { return reinterpret_cast<CountedFile*>(file)->real; }
 const sqlite3_io_methods& methods(sqlite3_file* file) { return *real(file)->pMethods; }
 
-bool faultCame = false;
+bool diskFaultCame = false;
 
-bool failsNow() {
-    if (++diskCallsSoFar != faultNumber) return false;
-    faultCame = true;
+// A write counts among the writes and syncs, and among the writes alone.
+bool failsNow(bool writing) {
+    const bool fails = ++diskCallsSoFar == faultNumber || (writing && madeSoFar == failingWrite);
+    if (!fails) return false;
+    diskFaultCame = true;
     tell('F');
     return true;
 }
@@ -81,15 +84,22 @@ int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset
         tell('K');
         raise(SIGKILL);
     }
-    if (failsNow()) return faultToCome == Fault::DiskFull ? SQLITE_FULL : SQLITE_IOERR_WRITE;
+    if (failsNow(true)) {
+        if (faultToCome == Fault::DiskFull) return SQLITE_FULL;
+        if (faultToCome == Fault::IoError) return SQLITE_IOERR_WRITE;
+        const int landed = methods(file).xWrite(real(file), data, amount, offset);
+        return landed == SQLITE_OK ? SQLITE_IOERR_WRITE : landed;
+    }
     if (overfills(file, amount, offset)) return SQLITE_FULL;
     if (reinterpret_cast<CountedFile*>(file)->opened <= staleUpTo) return SQLITE_IOERR_WRITE;
     return methods(file).xWrite(real(file), data, amount, offset);
 }
 
+// A full disk has no other way to fail a sync than an I/O error.
 int sync(sqlite3_file* file, int flags) {
-    if (failsNow()) return SQLITE_IOERR_FSYNC;
-    return methods(file).xSync(real(file), flags);
+    if (!failsNow(false)) return methods(file).xSync(real(file), flags);
+    const int synced = faultToCome == Fault::IoErrorOnceLanded ? methods(file).xSync(real(file), flags) : SQLITE_OK;
+    return synced == SQLITE_OK ? SQLITE_IOERR_FSYNC : synced;
 }
 
 // The rest only pass the call on.
@@ -138,7 +148,7 @@ int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out
 // The faults of failSystemCalls(), made in the system calls that SQLite's own VFS makes, as a kernel would fail them.
 struct SystemFault {
     SystemCall call;
-    std::string fileEnd;
+    std::vector<std::string> fileEnds;
     int64_t first = 0, count = 0, seen = 0;
     int error = 0;
     bool came = false;
@@ -160,7 +170,8 @@ std::string nameOf(int descriptor) {
 
 // Whether this call is one of those that fail.
 bool failsNow(SystemCall call, const std::string& name) {
-    if (!systemFaultSet || call != systemFault.call || !name.ends_with(systemFault.fileEnd)) return false;
+    const auto isEnd = [&](const std::string& end) { return name.ends_with(end); };
+    if (!systemFaultSet || call != systemFault.call || std::ranges::none_of(systemFault.fileEnds, isEnd)) return false;
     const int64_t number = ++systemFault.seen;
     if (number < systemFault.first || number >= systemFault.first + systemFault.count) return false;
     systemFault.came = true;
@@ -247,7 +258,7 @@ void watchFoldersAndSeed() {
 int64_t foldersOpened() { return foldersOpenedSoFar; }
 int64_t seedBytesRead() { return seedBytesSoFar; }
 
-void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first, int count, int error) {
+void failSystemCalls(SystemCall call, const std::vector<std::string>& fileEnds, int64_t first, int count, int error) {
     sqlite3_vfs* system = sqlite3_vfs_find("unix");
     if (!realOpen) {
         replaceSystemCall(system, "open", realOpen, openOrFail);
@@ -256,13 +267,15 @@ void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first,
         replaceSystemCall(system, "fcntl", realFcntl, fcntlOrFail);
         replaceSystemCall(system, "fstat", realFstat, fstatOrFail);
     }
-    systemFault = {call, fileEnd, first, count, 0, error, false};
+    systemFault = {call, fileEnds, first, count, 0, error, false};
     systemFaultSet = true;
 }
 
 int64_t systemCallsSince() { return systemFault.seen; }
 bool systemCallFailed() { return systemFault.came; }
 void stopFailingSystemCalls() { systemFaultSet = false; }
+
+bool faultCame() { return diskFaultCame || systemFault.came; }
 
 void count() {
     if (realVfs) return;
@@ -290,6 +303,12 @@ void failAt(int64_t diskCall, Fault fault) {
     faultToCome = fault;
 }
 
+void failWriteAt(int64_t write, Fault fault) {
+    count();
+    failingWrite = write;
+    faultToCome = fault;
+}
+
 void limitRoom(int64_t bytes) {
     count();
     room = bytes;
@@ -305,7 +324,7 @@ std::vector<std::string> besideFaults(const std::vector<std::string>& warnings) 
     for (const std::string& warning : warnings) {
         const bool ofFault =
             warning.starts_with("Progress cannot be saved") || warning.starts_with("Progress is saved");
-        if (!faultCame || !ofFault) left.push_back(warning);
+        if (!faultCame() || !ofFault) left.push_back(warning);
     }
     return left;
 }

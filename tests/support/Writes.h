@@ -8,8 +8,8 @@
 
 // Counts the writes and syncs that SQLite makes to its files in this process, and can end the process at a write or
 // make one fail. SIGKILL comes in place of that write, so the files hold all the writes before it and nothing of the
-// rest, as they do when the process is killed at that moment. A failed write or sync does nothing and returns the error
-// that the disk would, and the process goes on.
+// rest, as they do when the process is killed at that moment. A failed write or sync does nothing, or all that it was
+// asked, and returns the error that the disk would, and the process goes on.
 namespace writes {
 
 // Of the files that SQLite opens after the first call; the count goes on in the children that the process forks.
@@ -20,9 +20,17 @@ void killAt(int64_t number);
 
 // Writes and syncs, counted together in the order that they are made.
 int64_t diskCalls();
-enum class Fault { IoError, DiskFull };
+enum class Fault {
+    IoError,   // nothing is written or synced
+    DiskFull,  // nothing is written; a sync fails with an I/O error, as a full disk has no other way to fail it
+    // The write or sync is made, and then fails with an I/O error, as on a disk that reports a failure for a page that
+    // it holds already.
+    IoErrorOnceLanded,
+};
 // The write or sync of that number, counting the first as 1, fails once.
 void failAt(int64_t diskCall, Fault fault);
+// The write of that number, counted as made() counts them, fails once.
+void failWriteAt(int64_t write, Fault fault);
 // A write that would take the files in its folder beyond so many bytes fails as on a full disk.
 void limitRoom(int64_t bytes);
 // From now on every write to the files that SQLite has open fails with an I/O error, as to a file that another program
@@ -33,14 +41,21 @@ void makeOpenFilesStale();
 // lock or its unlock that fails, as a disk, a kernel or a network folder may make them fail, or a size that is wrong,
 // as one that another program changes at that moment may be.
 enum class SystemCall { Open, Read, Write, Lock, Unlock, Size };
-// Of those calls on the files whose names end in `fileEnd`, counting from 1 at this call, `count` in a row from the
-// `first` fail with `error`; a read with error 0 reads nothing instead, as at the end of the file, and a size that
-// fails is a page more than the file's.
-void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first, int count, int error);
+// Of those calls on the files whose names end in one of `fileEnds`, counting from 1 at this call, `count` in a row from
+// the `first` fail with `error`; a read with error 0 reads nothing instead, as at the end of the file, and a size that
+// fails is a page more than the file's. A `first` beyond them all only counts the calls.
+void failSystemCalls(SystemCall call, const std::vector<std::string>& fileEnds, int64_t first, int count, int error);
+inline void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first, int count, int error) {
+    failSystemCalls(call, std::vector{fileEnd}, first, count, error);
+}
 // How many such calls there have been since failSystemCalls(), and whether one failed.
 int64_t systemCallsSince();
 bool systemCallFailed();
 void stopFailingSystemCalls();
+
+// Whether a write, a sync or a system call was made to fail in this process, by failAt(), failWriteAt() or
+// failSystemCalls().
+bool faultCame();
 
 // What SQLite's own VFS takes from the system beside its files, from this call on: the folders that it opened, to sync
 // them once it has made a file in them, and the bytes of its random seed that it read.
