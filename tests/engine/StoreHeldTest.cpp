@@ -144,6 +144,42 @@ TEST(StoreHeld, AfterAFailedWriteARunWritesOnlyTheRecordItKnows) {
     }
 }
 
+// A write can fail after its bytes reached the file, as a page that the disk holds already: the change that was said to
+// fail may be in the file then, and it is the run's own, which the run opens again and goes on saving into. Whichever
+// write or sync of a run lands and fails, from a record or from nothing, saving never turns off and the record ends
+// with every value.
+TEST(StoreHeld, AChangeWhoseWriteFailedOnceItLandedIsTheRunsOwn) {
+    for (const bool fromNothing : {true, false}) {
+        int64_t call = 1;
+        for (bool came = true; came; ++call) {
+            SCOPED_TRACE(testing::Message() << (fromNothing ? "from nothing" : "from a record") << ", call " << call);
+            Device device;
+            const TemporaryFolder folder;
+            const std::string file = folder.path + "progress.sqlite";
+            if (!fromNothing) play(file, kRecord);
+            writes::count();
+            {
+                Store store(file);
+                const int64_t before = writes::diskCalls();
+                writes::failAt(before + call, writes::Fault::IoErrorOnceLanded);
+                store.set("life", "5");
+                store.begin();
+                store.set("gold", "4");
+                store.set("music", std::string(3000, 'm'));
+                store.end();
+                store.set("levelCompleted", "7");
+                store.keep();
+                came = writes::diskCalls() - before >= call;
+                EXPECT_NE(store.saving(), Store::Saving::Off);
+            }
+            EXPECT_EQ(foundIn(file),
+                      std::string("gold=4 levelCompleted=7 life=5 music=mmmmmm") + (fromNothing ? "" : " rateStar9=3"));
+            EXPECT_THAT(writes::besideFaults(device.warnings), IsEmpty());
+        }
+        EXPECT_GT(call, 5);
+    }
+}
+
 // Two games that both began from nothing never both write into the record that appears: the first to save holds it,
 // and the second, which finds it held, turns saving off then, says so once, and no later save of it waits on the lock;
 // nor does it write once the first has ended.
