@@ -1,82 +1,23 @@
+// The store in play: values set and written, changes, folding the log, and opening the file again after a failure.
+
 #include "engine/data/Store.h"
 
 #include <sqlite3.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <array>
-#include <cerrno>
-#include <chrono>
-#include <cstddef>
-#include <filesystem>
-#include <memory>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include "engine/base/Lifetime.h"
 #include "engine/base/Log.h"
 #include "engine/data/StoreGuard.h"
 #include "engine/data/StoreHold.h"
+#include "engine/data/StoreShared.h"
 #include "engine/platform/Platform.h"
 
 namespace engine {
 namespace {
 
+using namespace storeshared;
 using storehold::Hold;
-using storelog::Header;
-
-constexpr int kLockWaitMilliseconds = 1000;
-// A launch tries this often to read the file before it takes a fault for lasting, so that a read that fails a few
-// times, or a lock that another program holds for a few seconds, costs nothing. A file is damaged when each try finds
-// it so. The tries are spread over a little more than a second, so that a fault that lasts that long costs nothing
-// either.
-constexpr int kReadTries = 5;
-constexpr std::array<int, kReadTries - 1> kPausesMilliseconds = {50, 150, 300, 600};
-
-// Before the next try, after `failed` tries that failed.
-void pauseAfter(int failed) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(kPausesMilliseconds.at(static_cast<size_t>(failed) - 1)));
-}
-
-// With a write-ahead log a value is safe from the end of the process without waiting for the disk, and a power cut
-// can cost the last values but never the file.
-// The record's one table, as SQLite keeps its definition: a table of another shape is another program's.
-constexpr const char* kTable = "settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID";
-const std::string kSetUp =
-    std::string("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; CREATE TABLE IF NOT EXISTS ") + kTable;
-// The game holds its record alone: one process on a phone, and on the desktop the one that holds the folder. So the
-// connection holds the file from its first read to its end (SQLite's exclusive locking mode), and SQLite keeps the
-// log's index in this process's memory rather than in a file beside the record that it maps: a write to such a map
-// that finds the disk full ends the process, where a write to the log only fails. The record is a few pages, so the log
-// is folded into the file (a checkpoint) every four pages and cut back to a few: the file and its log fit in 32 KB,
-// and the file is never far behind.
-constexpr const char* kHeldAlone =
-    "PRAGMA locking_mode = EXCLUSIVE; PRAGMA wal_autocheckpoint = 4; PRAGMA journal_size_limit = 65536";
-// Reads a file and its log without writing either, and without an index file; no lock is taken, so this is only for a
-// file that no other program holds.
-constexpr const char* kReadWithLog = "mode=ro&vfs=unix-none";
-// Reads the file as it stands, whatever lies beside it.
-constexpr const char* kReadFileAlone = "immutable=1";
-
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
-Statement prepare(sqlite3* database, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
-    return {statement, sqlite3_finalize};
-}
-
-std::string textAt(const Statement& row, int column) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
-    return text ? std::string(text, sqlite3_column_bytes(row.get(), column)) : "";
-}
-
-int checkIntegrity(sqlite3* database) {
-    const Statement check = prepare(database, "PRAGMA quick_check");
-    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database);
-    return textAt(check, 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
-}
 
 // Failures that a connection does not get past once it has met them: it may have opened the log for reading only, or
 // hold a file that can no longer be written as it was opened. A new connection starts from what the disk holds.
@@ -85,374 +26,24 @@ bool leavesConnectionUnfit(int error) {
     return kind == SQLITE_READONLY || kind == SQLITE_IOERR;
 }
 
-bool isEmptyOrMissing(const std::string& file) {
-    std::error_code error;
-    const auto size = std::filesystem::file_size(file, error);
-    return error ? error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory : size == 0;
-}
-
-// Where SQLite keeps the file, and so its log: it follows every link in the name, each from the link's own folder. A
-// link that leads nowhere stays in the name: no file is there yet, and SQLite reads no log beside no file.
-std::string keptAt(const std::string& file) {
-    std::error_code error;
-    const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
-    return error ? file : resolved.string();
-}
-
 uint32_t newIdentity() {
     uint32_t identity = 0;
     while (identity == 0) sqlite3_randomness(sizeof identity, &identity);
     return identity;
 }
 
-// Neither the file nor a log beside it holds a value, so writing can lose nothing.
-bool holdsNothing(const std::string& kept) { return isEmptyOrMissing(kept) && isEmptyOrMissing(kept + "-wal"); }
-
-bool folderMayBeWritten(const std::string& kept) {
-    const std::string folder = std::filesystem::path(kept).parent_path();
-    return access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
-}
-
-// A log that a game run as another user left may be read but not written, and SQLite then writes nothing.
-bool logMayBeWritten(const std::string& kept) {
-    struct stat status {};
-    const std::string log = kept + "-wal";
-    return lstat(log.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || access(log.c_str(), W_OK) == 0;
-}
-
-bool mayBeWritten(const std::string& kept) {
-    return access(kept.c_str(), W_OK) == 0 && folderMayBeWritten(kept) && logMayBeWritten(kept);
-}
-
-bool existsAsName(const std::string& name) {
-    std::error_code error;
-    return std::filesystem::exists(std::filesystem::symlink_status(name, error));
-}
-
-std::string fileUri(const std::string& file, const char* query) {
-    std::string uri = "file:";
-    for (const char c : file) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
-                           c == '.' || c == '_' || c == '-';
-        uri += plain ? std::string(1, c) : format("%%%02X", static_cast<unsigned char>(c));
-    }
-    return uri + '?' + query;
-}
-
 }  // namespace
-
-// The store's own word for SQLite's code. SQLITE_ERROR is a database, but not ours; and a lock that lasts is another
-// program's.
-Store::Verdict Store::verdictOf(int error) {
-    const int kind = error & 0xff;
-    if (error == SQLITE_OK) return {};
-    if (error == SQLITE_CORRUPT || error == SQLITE_NOTADB || error == SQLITE_ERROR) return {Met::Damage, error};
-    if (error == SQLITE_READONLY) return {Met::ReadOnly, error};
-    if (kind == SQLITE_BUSY) return {Met::Held, error};
-    return {Met::Fault, error};
-}
-
-bool Store::heldByAnother(Met met) { return met == Met::Held || met == Met::Shut; }
-
-bool Store::isDamage(Met met) {
-    return met == Met::Damage || met == Met::OthersDatabase || met == Met::NotItsLog || met == Met::Emptied;
-}
-
-std::string Store::Verdict::reason() const {
-    if (!why.empty()) return why;
-    if (met == Met::Appeared)
-        return "a record that this run never read appeared there after the launch; the next launch plays it";
-    return sqlite3_errstr(error);
-}
 
 Store::Store() : Store(writableFolder().empty() ? "" : writableFolder() + "progress.sqlite") {}
 
 Store::Store(const std::string& file) : path(file) {
     if (path.empty()) return;
     storeguard::install();
-    if (const Verdict verdict = openAtLaunch(); verdict.met != Met::Fine) cannotOpen(verdict);
-}
-
-// A fault of the moment, such as a read that failed or a lock, is tried again on a new connection, and only a file that
-// so many connections find damaged is taken for damaged; faults and damage each have their tries, and what is left
-// once the damage is moved aside has its own. A log is judged from the whole of it that SQLite would read, which
-// another try would only read again. A file system that refuses a lock is one that cannot lock only if it refuses every
-// try.
-Store::Verdict Store::openAtLaunch() {
-    for (int faults = 0, damaged = 0, movedAside = 0, locksRefused = 0;;) {
-        Hold hold;
-        const Verdict verdict = open(When::Launch, hold);
-        if (verdict.met == Met::Fine) return verdict;
-        close(Fold::Never);
-        if (isDamage(verdict.met)) {
-            const bool judgedWhole = verdict.met == Met::NotItsLog || verdict.met == Met::Emptied;
-            if (!judgedWhole && ++damaged < kReadTries) {
-                pauseAfter(damaged);
-                continue;
-            }
-            if (movedAside++ > 0 || !putDamageAside(verdict, hold)) return verdict;
-            faults = damaged = locksRefused = 0;
-            continue;
-        }
-        if (verdict.met == Met::NoLocks) ++locksRefused;
-        if (++faults == kReadTries) {
-            if (verdict.met != Met::NoLocks || locksRefused == faults) return verdict;
-            return {Met::Fault, verdict.error, verdict.why};
-        }
-        if (verdict.met == Met::ReadOnly && !mayBeWritten(keptAt(path))) return verdict;
-        pauseAfter(faults);
+    if (const Verdict verdict = openAtLaunch(); verdict.met == Met::Fine) {
+        state = State::Kept;
+    } else {
+        cannotOpen(verdict);
     }
-}
-
-// The file is held while what lies beside it is judged, then SQLite opens it and reads the header's marks, from which
-// the next change counts on, and the values. Opened again in play, it must hold what this run last knew of it.
-Store::Verdict Store::open(When when, Hold& hold) {
-    // What the guard turned away in this try says more than SQLite's code for it.
-    const storeguard::Watch watch;
-    Verdict verdict = openWatched(when, hold);
-    if (verdict.met != Met::Fine && verdict.why.empty()) verdict.why = watch.turnedAway();
-    return verdict;
-}
-
-Store::Verdict Store::openWatched(When when, Hold& hold) {
-    const std::string kept = keptAt(path);
-    // What lies beside the file that is found wrong is set aside while the file is still held.
-    if (const Verdict beside = holdAndJudge(hold, kept, true); beside.met != Met::Fine) return beside;
-    hold.release();
-    if (const int error = sqlite3_open(path.c_str(), &database)) return verdictOf(error);
-    // SQLite opens a file that it may not write for reading only, and a log too.
-    if (sqlite3_db_readonly(database, "main") == 1) return {Met::ReadOnly, SQLITE_READONLY};
-    if (!logMayBeWritten(kept))
-        return {Met::ReadOnly, SQLITE_READONLY, format("%s-wal may not be written", kept.c_str())};
-    sqlite3_busy_timeout(database, kLockWaitMilliseconds);
-    sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
-    Reading reading = read();
-    if (reading.verdict.met != Met::Fine) return reading.verdict;
-    if (when == When::Again && !isKnown(reading)) return Met::Appeared;
-    adopt(reading);
-    // If the file cannot be set up now, the first write tries again.
-    tables = sqlite3_exec(database, kSetUp.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    return {};
-}
-
-// What lies beside the file, looked at once no other process holds it, before SQLite reads it: a live log of another
-// program is never judged. Where the file system refuses locks, `lock` false looks without a hold.
-Store::Verdict Store::judgeBeside(const std::string& kept, bool lock) {
-    Hold hold;
-    return holdAndJudge(hold, kept, lock);
-}
-
-Store::Verdict Store::holdAndJudge(Hold& hold, const std::string& kept, bool lock) {
-    int error = SQLITE_OK;
-    switch (hold.take(kept, lock, kLockWaitMilliseconds, error)) {
-        case Hold::Took::Taken:
-            break;
-        case Hold::Took::NoFile:
-            return {};  // SQLite reads no log beside no file
-        case Hold::Took::Busy:
-            return {Met::Held, SQLITE_BUSY};
-        case Hold::Took::Shut:
-            return {Met::Shut, SQLITE_BUSY};
-        case Hold::Took::NoLocks:
-            return {Met::NoLocks, SQLITE_BUSY, format("%s cannot be locked where it lies", kept.c_str())};
-        case Hold::Took::Fault:
-            return verdictOf(error);
-    }
-    Header header;
-    const int got = hold.read(header);
-    // A read that fails is tried again.
-    if (got != SQLITE_OK && got != SQLITE_IOERR_SHORT_READ) return verdictOf(got);
-    const storelog::LogRead log = storelog::readLog(kept + "-wal");
-    if (log.found == storelog::LogRead::Found::Failed) return {Met::Fault, SQLITE_IOERR_READ};
-    const bool logHoldsChanges = log.found == storelog::LogRead::Found::Marks && log.marks.committed;
-    // A file too short to have a header, or whose header is none of SQLite's, is no database, over which SQLite would
-    // read the pages of a log: it is damaged with its log or without. An empty file becomes the record, but SQLite
-    // deletes a log that lies beside it, which is kept if it holds a change. Beside a rollback journal, and no log,
-    // such a file is left to SQLite: it rolls a file whose first save was cut short back to the empty file that it
-    // was, and finds any other damaged, as the launch's tries then do.
-    if (got != SQLITE_OK || !header.isSqlite()) {
-        if (isEmptyOrMissing(kept)) return logHoldsChanges ? Verdict{Met::Emptied, SQLITE_NOTADB} : Verdict{};
-        const bool journalBeside = !isEmptyOrMissing(kept + "-journal");
-        return journalBeside && !logHoldsChanges ? Verdict{} : Verdict{Met::Damage, SQLITE_NOTADB};
-    }
-    // A rollback journal beside a file that keeps no log is another program's, which SQLite would play into the file
-    // at its first read. A log that was not written beside this file, though it may be a log of the game's, is never
-    // played over it.
-    if (header.keepsRollbackJournal() && !isEmptyOrMissing(kept + "-journal"))
-        return {Met::OthersDatabase, SQLITE_NOTADB};
-    return logHoldsChanges && !storelog::logIsItsOwn(header, log.marks) ? Verdict{Met::NotItsLog, SQLITE_CORRUPT}
-                                                                        : Verdict{};
-}
-
-// The header's marks as SQLite reads them with the log, then the values: what the file holds comes in under the values
-// that are already known. A new file has no table yet; one with tables but not ours, in name and shape, is another
-// program's. A table that the player added beside ours changes nothing.
-Store::Reading Store::read() {
-    Reading reading;
-    const auto failed = [&](int error) {
-        reading.verdict = verdictOf(error);
-        reading.values.clear();
-        return reading;
-    };
-    const Statement marks = prepare(database, "SELECT * FROM pragma_application_id, pragma_user_version");
-    if (!marks || sqlite3_step(marks.get()) != SQLITE_ROW) return failed(sqlite3_errcode(database));
-    reading.marks = {static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 0)),
-                     static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 1))};
-    if (const int error = checkIntegrity(database)) return failed(error);
-    const Statement tablesIn =
-        prepare(database,
-                "SELECT count(*), coalesce(max(name = 'settings' AND sql = 'CREATE TABLE ' || ?), 0) "
-                "FROM sqlite_master WHERE type = 'table'");
-    if (tablesIn) sqlite3_bind_text(tablesIn.get(), 1, kTable, -1, SQLITE_STATIC);
-    if (!tablesIn || sqlite3_step(tablesIn.get()) != SQLITE_ROW) return failed(sqlite3_errcode(database));
-    reading.record = sqlite3_column_int(tablesIn.get(), 1) == 1;
-    if (!reading.record && sqlite3_column_int(tablesIn.get(), 0) != 0) {
-        reading.verdict = {Met::OthersDatabase, SQLITE_NOTADB};
-        return reading;
-    }
-    if (!reading.record) return reading;
-    const Statement rows = prepare(database, "SELECT key, value FROM settings");
-    if (!rows) return failed(sqlite3_errcode(database));
-    int result = SQLITE_OK;
-    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
-        reading.values.try_emplace(textAt(rows, 0), textAt(rows, 1));
-    return result == SQLITE_DONE ? reading : failed(result);
-}
-
-// A file that this run opens again in play is written only if it holds what the run last read or wrote there, or no
-// values at all, as in a folder that could not be made at the launch and can be now. A change that the run tried and
-// that was said to fail may be in the file all the same, as when the write that failed had landed: that too is the
-// run's own. A record that appeared there after the launch, such as one on a drive mounted late, or one that another
-// game that began from nothing saved first, is never written over.
-bool Store::isKnown(const Reading& reading) const {
-    return reading.values.empty() || (knowsRecord && reading.marks == known) ||
-           (tried.identity != 0 && reading.marks == tried);
-}
-
-void Store::adopt(const Reading& reading) {
-    known = reading.marks;
-    knowsRecord = knowsRecord || !reading.values.empty();
-    for (const auto& [key, value] : reading.values) values.try_emplace(key, value);
-}
-
-// A file that holds nothing is opened again at the next write. One that holds a record is never written over unless
-// the whole record was read: then play goes on with it, and it is written later if it may be written at all. Another
-// program that still holds the file after the launch's waits may be writing it, as another game on the same record
-// through a link would, and so may one where the file system refuses every lock: nothing is written in this run, so no
-// save waits on it either.
-void Store::cannotOpen(const Verdict& verdict) {
-    std::string why = verdict.reason();
-    const std::string kept = keptAt(path);
-    const bool held = heldByAnother(verdict.met) || verdict.met == Met::NoLocks;
-    const bool nothingToLose = holdsNothing(kept);
-    const bool readWhole = !nothingToLose && readWithoutWriting(verdict) == Read::Whole;
-    if (!held && (nothingToLose || (readWhole && mayBeWritten(kept)))) {
-        later = true;
-        return failed(why);
-    }
-    Unsaved because = Unsaved::File;
-    if (heldByAnother(verdict.met)) {
-        because = Unsaved::Held;
-    } else if (verdict.met == Met::NoLocks) {
-        because = Unsaved::Locks;
-    } else if (!folderMayBeWritten(kept)) {
-        because = Unsaved::Folder;
-        why = "its folder cannot be written";
-    }
-    turnOff(because, why);
-}
-
-// A log that holds values is read with the file unless another program holds them, which may be writing it, or it is
-// not the file's own. Else the file is read as it stands: the whole record when no log lies beside it, else one that
-// may be older than the log's, which play may show but must never write over the log's.
-Store::Read Store::readWithoutWriting(const Verdict& launch) {
-    const std::string kept = keptAt(path);
-    const bool logHoldsValues = !isEmptyOrMissing(kept + "-wal");
-    if (logHoldsValues && !heldByAnother(launch.met) &&
-        judgeBeside(kept, launch.met != Met::NoLocks).met == Met::Fine) {
-        if (const Reading whole = readOnly(kReadWithLog); whole.verdict.met == Met::Fine) {
-            adopt(whole);
-            return Read::Whole;
-        }
-    }
-    const Reading alone = readOnly(kReadFileAlone);
-    if (alone.verdict.met != Met::Fine) return Read::Nothing;
-    adopt(alone);
-    return logHoldsValues ? Read::FileAlone : Read::Whole;
-}
-
-Store::Reading Store::readOnly(const char* how) {
-    const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    int error = sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr);
-    if (error == SQLITE_OK) error = sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
-    Reading reading;
-    if (error == SQLITE_OK)
-        reading = read();
-    else
-        reading.verdict = verdictOf(error);
-    close(Fold::Never);
-    return reading;
-}
-
-// A file that every try found damaged, or another program's database, goes aside with what lies beside it, unless the
-// file alone is a good record that only a log not its own spoils: then the log goes, and the record is played. The log
-// of a file that was emptied goes too. A file that holds nothing is no saved game, and stays. All is moved while the
-// file is held, so that no other process writes it meanwhile: what lies beside it was judged under the same hold, and
-// damage that SQLite found is held anew.
-bool Store::putDamageAside(const Verdict& last, Hold& hold) {
-    const std::string kept = keptAt(path);
-    if (holdsNothing(kept)) return false;
-    int error = SQLITE_OK;
-    if (!hold.holds() && hold.take(kept, true, kLockWaitMilliseconds, error) != Hold::Took::Taken) return false;
-    if (last.met == Met::Emptied) {
-        const std::string to = moveAside(kept, Aside::Log);
-        if (to.empty()) return false;
-        aside = to + "-wal";
-        logWarning("The saved game had been emptied and its log has been moved to %s; starting afresh", aside.c_str());
-        return true;
-    }
-    bool others = last.met == Met::OthersDatabase;
-    if (!isEmptyOrMissing(kept + "-wal")) {
-        // The file alone is read as the launch read it: damaged only if every try finds it so, and a fault that
-        // lasts moves nothing.
-        Reading alone;
-        bool damaged = true;
-        for (int tries = 1; (alone = readOnly(kReadFileAlone)).verdict.met != Met::Fine; ++tries) {
-            damaged = damaged && isDamage(alone.verdict.met);
-            if (tries == kReadTries) break;
-            pauseAfter(tries);
-        }
-        if (alone.verdict.met != Met::Fine && !damaged) return false;
-        if (alone.verdict.met == Met::Fine && alone.record) {
-            const std::string to = moveAside(kept, Aside::Log);
-            if (!to.empty())
-                logWarning("The log beside the saved game was not its own and has been moved to %s-wal", to.c_str());
-            return !to.empty();
-        }
-        others = others || alone.verdict.met == Met::OthersDatabase;
-    }
-    aside = moveAside(kept, Aside::Whole);
-    if (aside.empty()) return false;
-    logWarning("%s and has been moved to %s; starting afresh",
-               others ? "The saved game was another program's database" : "The saved game was damaged", aside.c_str());
-    return true;
-}
-
-// To the first free name, which no file or log holds; what lies beside it goes with it under the same name. The new
-// name, or empty when nothing could be moved.
-std::string Store::moveAside(const std::string& kept, Aside what) {
-    namespace fs = std::filesystem;
-    std::string to = kept + ".damaged";
-    for (int number = 2; existsAsName(to) || existsAsName(to + "-wal"); ++number)
-        to = format("%s.damaged-%i", kept.c_str(), number);
-    const bool whole = what == Aside::Whole;
-    std::error_code error;
-    fs::rename(whole ? kept : kept + "-wal", whole ? to : to + "-wal", error);
-    if (error) return "";
-    for (const std::string companion : {"-wal", "-shm", "-journal"}) {
-        if (whole || companion == "-shm") fs::rename(kept + companion, to + companion, error);
-    }
-    return to;
 }
 
 std::string Store::get(const std::string& key) const {
@@ -477,20 +68,21 @@ void Store::end() {
 void Store::write() {
     std::string why;
     for (int tries = 1; !unwritten.empty(); ++tries) {
-        if (!database && !(later && openAgain())) return;
+        if (state == State::Off || (state == State::Reopening && !openAgain())) return;
         const int error = transact(why);
         if (error == SQLITE_OK) {
             unwritten.clear();
-            if (std::exchange(failing, false)) logWarning("Progress is saved again in %s", path.c_str());
+            if (std::exchange(state, State::Kept) != State::Kept)
+                logWarning("Progress is saved again in %s", path.c_str());
             return;
         }
         // A log that cannot grow is folded into the file, which frees its room, and the change is tried once more.
         const bool full = (error & 0xff) == SQLITE_FULL;
         if (full && tries == 1 && fold() == SQLITE_OK) continue;
-        failed(why);
+        startWaiting(why);
         if (leavesConnectionUnfit(error)) {
-            close(Fold::Never);
-            later = true;
+            close(LogOnClose::Leave);
+            state = State::Reopening;
         }
         return;
     }
@@ -533,8 +125,10 @@ int Store::transact(std::string& why) {
 int Store::fold() { return sqlite3_wal_checkpoint_v2(database, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); }
 
 // Said once when saving begins to fail, and once more when it works again.
-void Store::failed(const std::string& why) {
-    if (!std::exchange(failing, true)) logWarning("Progress cannot be saved in %s: %s", path.c_str(), why.c_str());
+void Store::startWaiting(const std::string& why) {
+    if (state == State::Waiting || state == State::Reopening) return;
+    logWarning("Progress cannot be saved in %s: %s", path.c_str(), why.c_str());
+    state = State::Waiting;
 }
 
 // A connection is opened again only while saving fails, which has been said already; a record that this run never read
@@ -542,22 +136,24 @@ void Store::failed(const std::string& why) {
 bool Store::openAgain() {
     Hold hold;
     const Verdict verdict = open(When::Again, hold);
-    if (verdict.met == Met::Fine) return !(later = false);
-    close(Fold::Never);
+    if (verdict.met == Met::Fine) {
+        state = State::Waiting;
+        return true;
+    }
+    close(LogOnClose::Leave);
     // A log of this run's beside a file that is not its own is as much a record that the run never read. Another
     // process that holds the file for as long as the hold waits, as another game that began from nothing and saved
     // first, may be writing it, and no later save of this run waits on it.
     if (verdict.met == Met::Appeared || verdict.met == Met::NotItsLog) {
-        later = false;
         turnOff(Unsaved::Appeared, Verdict(Met::Appeared).reason());
     } else if (verdict.met == Met::Shut) {
-        later = false;
         turnOff(Unsaved::Held, verdict.reason());
     }
     return false;
 }
 
 void Store::turnOff(Unsaved because, const std::string& why) {
+    state = State::Off;
     unsaved = because;
     logWarning("Progress will not be saved in %s: %s", path.c_str(), why.c_str());
 }
@@ -571,14 +167,22 @@ void Store::keep() {
 }
 
 Store::Saving Store::saving() const {
-    if (!database && !later) return Saving::Off;
-    return failing ? Saving::Waiting : Saving::Kept;
+    switch (state) {
+        case State::Kept:
+            return Saving::Kept;
+        case State::Waiting:
+        case State::Reopening:
+            return Saving::Waiting;
+        case State::Off:
+            break;
+    }
+    return Saving::Off;
 }
 
 // A connection that met a failure may hold a wrong view of the log: folding it into the file, or deleting it, could
 // lose values that the log holds. It is left for the next connection.
-void Store::close(Fold fold) {
-    if (database && fold == Fold::Never) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+void Store::close(LogOnClose log) {
+    if (database && log == LogOnClose::Leave) sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(database);
     database = nullptr;
 }
@@ -586,7 +190,7 @@ void Store::close(Fold fold) {
 // A connection that failed was closed at once, so one that is open may fold the log.
 Store::~Store() {
     keep();
-    close(Fold::OnClose);
+    close(LogOnClose::Fold);
 }
 
 Store& store() {

@@ -81,7 +81,7 @@ private:
     };
     enum class When { Launch, Again };
     enum class Read { Whole, FileAlone, Nothing };  // of what the file and its log hold
-    enum class Fold { OnClose, Never };
+    enum class LogOnClose { Fold, Leave };
     enum class Aside { Whole, Log };
 
     // In the order that a launch meets them.
@@ -102,16 +102,19 @@ private:
     void write();
     int transact(std::string& why);
     int fold();
-    void failed(const std::string& why);
+    void startWaiting(const std::string& why);
     bool openAgain();
     void turnOff(Unsaved because, const std::string& why);
-    void close(Fold fold);
+    void close(LogOnClose log);
 
     std::string path, aside;
     sqlite3* database = nullptr;
-    bool tables = false;   // the file is set up to take values
-    bool later = false;    // no connection is open, and the file is opened again at the next write
-    bool failing = false;  // the last write failed
+    bool tables = false;  // the file is set up to take values
+    // Kept: every value set so far is written. Waiting: the last write failed, and what waits goes with the next.
+    // Reopening: waiting too, with no connection open: the file is opened again at the next write. Off: nothing more
+    // is written in this run, for the reason in `unsaved`.
+    enum class State { Kept, Waiting, Reopening, Off };
+    State state = State::Off;
     Unsaved unsaved = Unsaved::Folder;
     int changesOpen = 0;
     // The marks of the record as this run last read or wrote it, which go with every change in the file's header, so
