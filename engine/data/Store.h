@@ -80,7 +80,6 @@ private:
         std::map<std::string, std::string> values;
     };
     enum class When { Launch, Again };
-    enum class Read { Whole, FileAlone, Nothing };  // of what the file and its log hold
     enum class LogOnClose { Fold, Leave };
     enum class Aside { Whole, Log };
 
@@ -94,8 +93,8 @@ private:
     bool isKnown(const Reading& reading) const;
     void adopt(const Reading& reading);
     void cannotOpen(const Verdict& verdict);
-    Read readWithoutWriting(const Verdict& launch);
-    Reading readOnly(const char* how);  // as the URI's query says
+    bool readWithoutWriting(const Verdict& launch);  // whether what was read is the whole record
+    Reading readOnly(const char* how);               // as the URI's query says
     bool putDamageAside(const Verdict& last, storehold::Hold& hold);
     std::string moveAside(const std::string& kept, Aside what);
     // And in play.

@@ -173,7 +173,7 @@ Store::Verdict Store::openWatched(When when, Hold& hold) {
     if (!logMayBeWritten(kept))
         return {Met::ReadOnly, SQLITE_READONLY, format("%s-wal may not be written", kept.c_str())};
     sqlite3_busy_timeout(database, kLockWaitMilliseconds);
-    sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
+    if (const int error = sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr)) return verdictOf(error);
     Reading reading = read();
     if (reading.verdict.met != Met::Fine) return reading.verdict;
     if (when == When::Again && !isKnown(reading)) return Met::Appeared;
@@ -293,7 +293,7 @@ void Store::cannotOpen(const Verdict& verdict) {
     const std::string kept = keptAt(path);
     const bool held = heldByAnother(verdict.met) || verdict.met == Met::NoLocks;
     const bool nothingToLose = holdsNothing(kept);
-    const bool readWhole = !nothingToLose && readWithoutWriting(verdict) == Read::Whole;
+    const bool readWhole = !nothingToLose && readWithoutWriting(verdict);
     if (!held && (nothingToLose || (readWhole && mayBeWritten(kept)))) {
         startWaiting(why);
         state = State::Reopening;
@@ -314,20 +314,20 @@ void Store::cannotOpen(const Verdict& verdict) {
 // A log that holds values is read with the file unless another program holds them, which may be writing it, or it is
 // not the file's own. Else the file is read as it stands: the whole record when no log lies beside it, else one that
 // may be older than the log's, which play may show but must never write over the log's.
-Store::Read Store::readWithoutWriting(const Verdict& launch) {
+bool Store::readWithoutWriting(const Verdict& launch) {
     const std::string kept = keptAt(path);
     const bool logHoldsValues = !isEmptyOrMissing(kept + "-wal");
     if (logHoldsValues && !heldByAnother(launch.met) &&
         judgeBeside(kept, launch.met != Met::NoLocks).met == Met::Fine) {
         if (const Reading whole = readOnly(kReadWithLog); whole.verdict.met == Met::Fine) {
             adopt(whole);
-            return Read::Whole;
+            return true;
         }
     }
     const Reading alone = readOnly(kReadFileAlone);
-    if (alone.verdict.met != Met::Fine) return Read::Nothing;
+    if (alone.verdict.met != Met::Fine) return false;
     adopt(alone);
-    return logHoldsValues ? Read::FileAlone : Read::Whole;
+    return !logHoldsValues;
 }
 
 Store::Reading Store::readOnly(const char* how) {
