@@ -187,7 +187,7 @@ void Store::close(LogOnClose log) {
     database = nullptr;
 }
 
-// A connection that failed was closed at once, so one that is open may fold the log.
+// A connection that met a read-only or I/O error was closed at once, so one that is open may fold the log.
 Store::~Store() {
     keep();
     close(LogOnClose::Fold);

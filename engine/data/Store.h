@@ -18,9 +18,10 @@ class Hold;
 // Texts by key, in one SQLite file that the store holds alone while it runs. A value is on disk when set() returns, or,
 // within a change, when the change ends. Trouble with the file is logged and the store carries on: a fault that may
 // pass is tried again, a file that every try at the start finds damaged, or that is another program's database, is
-// moved aside, and so is a log that was not written beside the file; values that could not be written wait to go with
-// the next ones, a file that can be read but not written, or that another program still holds once the start has
-// waited, is read and left as it is, and nothing but a regular file is opened.
+// moved aside, and so is a log that was not written beside the file, or that lies beside a file that was emptied;
+// values that could not be written wait to go with the next ones, a file that can be read but not written, or that
+// another program still holds once the start has waited, is read and left as it is, and nothing but a regular file is
+// kept open: the guard opens whatever SQLite asks for, and closes at once what is not.
 class Store {
 public:
     Store();                                  // in the platform's data folder
@@ -47,12 +48,13 @@ public:
     enum class Saving { Kept, Waiting, Off };
     Saving saving() const;
     // Why nothing is written in this run, when saving() is Off: the folder cannot be written (or there is none), the
-    // file or what lies beside it cannot be, another program held the file for longer than the launch waits, the file
+    // file or what lies beside it cannot be, another program held the file for longer than the launch waits (or, in
+    // play, another game holds it whole), the file
     // cannot be locked where it lies, or a record that this run never read appeared in its place after the launch,
     // which the next launch plays.
     enum class Unsaved { Folder, File, Held, Locks, Appeared };
     Unsaved unsavedBecause() const { return unsaved; }
-    // Where a damaged file was put at the start; empty when none was.
+    // Where a damaged file, or the log of an emptied one, was put at the start; empty when none was.
     const std::string& movedAsideTo() const { return aside; }
 
 private:

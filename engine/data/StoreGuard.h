@@ -7,7 +7,7 @@
 // journal or a log one that has no other name: a pipe, a device or a socket in their place is never waited on or
 // written into, nor is a file of the player's that a link or a second name stands for. SQLite also opens folders, to
 // make sure of a name, and reads its random seed; those it keeps. What it turns away fails as a file that cannot be
-// opened, and the guard tells the watch of the moment why, for the player to hear of.
+// opened, and the guard tells the watch of the moment why, for the terminal to say.
 namespace engine::storeguard {
 
 void install();  // once for the process; later calls do nothing

@@ -97,8 +97,8 @@ std::string fileUri(const std::string& file, const char* query) {
 
 }  // namespace
 
-// The store's own word for SQLite's code. SQLITE_ERROR is a database, but not ours; and a lock that lasts is another
-// program's.
+// The store's own word for SQLite's code. SQLITE_ERROR, as for a schema that names what SQLite does not know, is filed
+// as damage; and a lock that lasts is another program's.
 Store::Verdict Store::verdictOf(int error) {
     const int kind = error & 0xff;
     if (error == SQLITE_OK) return {};
@@ -289,8 +289,11 @@ void Store::adopt(const Reading& reading) {
 // through a link would, and so may one where the file system refuses every lock: nothing is written in this run, so no
 // save waits on it either.
 void Store::cannotOpen(const Verdict& verdict) {
-    std::string why = verdict.reason();
     const std::string kept = keptAt(path);
+    const bool folderShut = !folderMayBeWritten(kept);
+    const std::string why = folderShut && !heldByAnother(verdict.met) && verdict.met != Met::NoLocks
+                                ? "its folder cannot be written"
+                                : verdict.reason();
     const bool held = heldByAnother(verdict.met) || verdict.met == Met::NoLocks;
     const bool nothingToLose = holdsNothing(kept);
     const bool readWhole = !nothingToLose && readWithoutWriting(verdict);
@@ -304,9 +307,8 @@ void Store::cannotOpen(const Verdict& verdict) {
         because = Unsaved::Held;
     } else if (verdict.met == Met::NoLocks) {
         because = Unsaved::Locks;
-    } else if (!folderMayBeWritten(kept)) {
+    } else if (folderShut) {
         because = Unsaved::Folder;
-        why = "its folder cannot be written";
     }
     turnOff(because, why);
 }

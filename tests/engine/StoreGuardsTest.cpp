@@ -244,7 +244,7 @@ TEST(StoreGuards, ALaunchSaysWhatItMetItself) {
     Store("/dev/null/save").set("gold", "38");
     EXPECT_THAT(device.warnings,
                 ElementsAre(HasSubstr(file + "-wal is a link"),
-                            "Progress cannot be saved in /dev/null/save: unable to open database file"));
+                            "Progress cannot be saved in /dev/null/save: its folder cannot be written"));
 }
 
 // Beside the record and its log, SQLite opens the folder, to sync it once it has made the log there so that a power cut

@@ -149,7 +149,8 @@ TEST(Store, WithNowhereToWriteItSaysSoOnceAndKeepsValuesInMemory) {
     store.set("life", "2");
     EXPECT_EQ(store.get("gold"), "3");
     EXPECT_EQ(store.saving(), Store::Saving::Waiting);
-    EXPECT_THAT(device.warnings, ElementsAre(HasSubstr("cannot be saved in /dev/null/save: unable to open")));
+    EXPECT_THAT(device.warnings,
+                ElementsAre(HasSubstr("cannot be saved in /dev/null/save: its folder cannot be written")));
 }
 
 // A write or a sync that fails, and what comes of it: the values wait, and go to the file with the next one, or when
