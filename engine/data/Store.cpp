@@ -103,11 +103,11 @@ int Store::transact(std::string& why) {
     if (const int error = run("BEGIN IMMEDIATE")) return fail(error);
     // The record's identity, taken at its first change, and the count of its changes go in the header with the values,
     // and so in the log with them.
-    const Marks next{known.identity != 0 ? known.identity : newIdentity(), known.changes + 1};
+    const Mark next{known.identity != 0 ? known.identity : newIdentity(), known.changes + 1};
     tried = next;
-    const std::string marks = format("PRAGMA application_id = %d; PRAGMA user_version = %d",
-                                     static_cast<int32_t>(next.identity), static_cast<int32_t>(next.changes));
-    if (const int error = run(marks.c_str())) return fail(error);
+    const std::string setMarks = format("PRAGMA application_id = %d; PRAGMA user_version = %d",
+                                        static_cast<int32_t>(next.identity), static_cast<int32_t>(next.changes));
+    if (const int error = run(setMarks.c_str())) return fail(error);
     const Statement insert = prepare(database, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
     if (!insert) return fail(sqlite3_extended_errcode(database));
     for (const auto& [key, value] : unwritten) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -73,11 +72,11 @@ private:
     static Verdict verdictOf(int error);
     static bool isDamage(Met met);
     static bool heldByAnother(Met met);
-    using Marks = storelog::Mark;
+    using Mark = storelog::Mark;
     // What a read of the file found in it.
     struct Reading {
         Verdict verdict;
-        Marks marks;
+        Mark mark;
         bool record = false;  // the record's table
         std::map<std::string, std::string> values;
     };
@@ -85,21 +84,21 @@ private:
     enum class LogOnClose { Fold, Leave };
     enum class Aside { Whole, Log };
 
-    // In the order that a launch meets them.
+    // In StoreLaunch.cpp, in the order that a launch meets them.
     Verdict openAtLaunch();
     Verdict open(When when, storehold::Hold& hold);
     Verdict openWatched(When when, storehold::Hold& hold);
-    Verdict judgeBeside(const std::string& kept, bool lock);
-    Verdict holdAndJudge(storehold::Hold& hold, const std::string& kept, bool lock);
+    Verdict judgeBeside(const std::string& place, bool lock);
+    Verdict holdAndJudge(storehold::Hold& hold, const std::string& place, bool lock);
     Reading read();
     bool isKnown(const Reading& reading) const;
     void adopt(const Reading& reading);
     void cannotOpen(const Verdict& verdict);
     bool readWithoutWriting(const Verdict& launch);  // whether what was read is the whole record
-    Reading readOnly(const char* how);               // as the URI's query says
+    Reading readAs(const char* uriQuery);            // through a connection that opens the file for reading only
     bool putDamageAside(const Verdict& last, storehold::Hold& hold);
-    std::string moveAside(const std::string& kept, Aside what);
-    // And in play.
+    std::string moveAside(const std::string& place, Aside what);
+    // In Store.cpp, in play.
     void write();
     int transact(std::string& why);
     int fold();
@@ -120,8 +119,8 @@ private:
     int changesOpen = 0;
     // The marks of the record as this run last read or wrote it, which go with every change in the file's header, so
     // that a log tells whether it was written beside this file. The identity is taken at the record's first change.
-    Marks known;
-    Marks tried;  // of the change that the run tried last, which may be in the file though it was said to fail
+    Mark known;
+    Mark tried;  // of the change that the run tried last, which may be in the file though it was said to fail
     bool knowsRecord = false;  // this run read values from the file, or wrote them into it
     std::map<std::string, std::string> values, unwritten;
 };

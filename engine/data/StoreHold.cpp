@@ -22,12 +22,12 @@ void Hold::release() {
     taken = false;
 }
 
-Hold::Took Hold::take(const std::string& kept, bool lock, int waitMilliseconds, int& error) {
+Hold::Took Hold::take(const std::string& place, bool lock, int waitMilliseconds, int& error) {
     release();
     // SQLite makes a file where none is, even at the end of a link that leads nowhere.
     std::error_code missing;
-    if (!std::filesystem::exists(kept, missing) && !missing) return Took::NoFile;
-    name = sqlite3_create_filename(kept.c_str(), "", "", 0, nullptr);
+    if (!std::filesystem::exists(place, missing) && !missing) return Took::NoFile;
+    name = sqlite3_create_filename(place.c_str(), "", "", 0, nullptr);
     int flags = 0;
     // SQLite opens a file that it may not write for reading only.
     error = system->xOpen(system, name, file(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_MAIN_DB, &flags);

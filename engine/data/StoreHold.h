@@ -30,7 +30,7 @@ public:
     // Waits for another process as a connection would, for up to `waitMilliseconds`, taking nothing between its
     // attempts, so that a program that is ending may fold its log and go. Without `lock` the file is only opened, to
     // be read. SQLite's code for a fault is left in `error`.
-    Took take(const std::string& kept, bool lock, int waitMilliseconds, int& error);
+    Took take(const std::string& place, bool lock, int waitMilliseconds, int& error);
     bool holds() const { return taken; }  // the file, locked or, without `lock`, only open
     void release();                       // lets the file go; it may be taken again
 

@@ -55,29 +55,29 @@ bool isEmptyOrMissing(const std::string& file) {
 
 // Where SQLite keeps the file, and so its log: it follows every link in the name, each from the link's own folder. A
 // link that leads nowhere stays in the name: no file is there yet, and SQLite reads no log beside no file.
-std::string keptAt(const std::string& file) {
+std::string placeOf(const std::string& file) {
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(file, error);
     return error ? file : resolved.string();
 }
 
 // Neither the file nor a log beside it holds a value, so writing can lose nothing.
-bool holdsNothing(const std::string& kept) { return isEmptyOrMissing(kept) && isEmptyOrMissing(kept + "-wal"); }
+bool holdsNothing(const std::string& place) { return isEmptyOrMissing(place) && isEmptyOrMissing(place + "-wal"); }
 
-bool folderMayBeWritten(const std::string& kept) {
-    const std::string folder = std::filesystem::path(kept).parent_path();
+bool folderMayBeWritten(const std::string& place) {
+    const std::string folder = std::filesystem::path(place).parent_path();
     return access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) == 0;
 }
 
 // A log that a game run as another user left may be read but not written, and SQLite then writes nothing.
-bool logMayBeWritten(const std::string& kept) {
+bool logMayBeWritten(const std::string& place) {
     struct stat status {};
-    const std::string log = kept + "-wal";
+    const std::string log = place + "-wal";
     return lstat(log.c_str(), &status) != 0 || !S_ISREG(status.st_mode) || access(log.c_str(), W_OK) == 0;
 }
 
-bool mayBeWritten(const std::string& kept) {
-    return access(kept.c_str(), W_OK) == 0 && folderMayBeWritten(kept) && logMayBeWritten(kept);
+bool mayBeWritten(const std::string& place) {
+    return access(place.c_str(), W_OK) == 0 && folderMayBeWritten(place) && logMayBeWritten(place);
 }
 
 bool existsAsName(const std::string& name) {
@@ -147,7 +147,7 @@ Store::Verdict Store::openAtLaunch() {
             if (verdict.met != Met::NoLocks || locksRefused == faults) return verdict;
             return {Met::Fault, verdict.error, verdict.why};
         }
-        if (verdict.met == Met::ReadOnly && !mayBeWritten(keptAt(path))) return verdict;
+        if (verdict.met == Met::ReadOnly && !mayBeWritten(placeOf(path))) return verdict;
         pauseAfter(faults);
     }
 }
@@ -163,15 +163,15 @@ Store::Verdict Store::open(When when, Hold& hold) {
 }
 
 Store::Verdict Store::openWatched(When when, Hold& hold) {
-    const std::string kept = keptAt(path);
+    const std::string place = placeOf(path);
     // What lies beside the file that is found wrong is set aside while the file is still held.
-    if (const Verdict beside = holdAndJudge(hold, kept, true); beside.met != Met::Fine) return beside;
+    if (const Verdict beside = holdAndJudge(hold, place, true); beside.met != Met::Fine) return beside;
     hold.release();
     if (const int error = sqlite3_open(path.c_str(), &database)) return verdictOf(error);
     // SQLite opens a file that it may not write for reading only, and a log too.
     if (sqlite3_db_readonly(database, "main") == 1) return {Met::ReadOnly, SQLITE_READONLY};
-    if (!logMayBeWritten(kept))
-        return {Met::ReadOnly, SQLITE_READONLY, format("%s-wal may not be written", kept.c_str())};
+    if (!logMayBeWritten(place))
+        return {Met::ReadOnly, SQLITE_READONLY, format("%s-wal may not be written", place.c_str())};
     sqlite3_busy_timeout(database, kLockWaitMilliseconds);
     if (const int error = sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr)) return verdictOf(error);
     Reading reading = read();
@@ -185,14 +185,14 @@ Store::Verdict Store::openWatched(When when, Hold& hold) {
 
 // What lies beside the file, looked at once no other process holds it, before SQLite reads it: a live log of another
 // program is never judged. Where the file system refuses locks, `lock` false looks without a hold.
-Store::Verdict Store::judgeBeside(const std::string& kept, bool lock) {
+Store::Verdict Store::judgeBeside(const std::string& place, bool lock) {
     Hold hold;
-    return holdAndJudge(hold, kept, lock);
+    return holdAndJudge(hold, place, lock);
 }
 
-Store::Verdict Store::holdAndJudge(Hold& hold, const std::string& kept, bool lock) {
+Store::Verdict Store::holdAndJudge(Hold& hold, const std::string& place, bool lock) {
     int error = SQLITE_OK;
-    switch (hold.take(kept, lock, kLockWaitMilliseconds, error)) {
+    switch (hold.take(place, lock, kLockWaitMilliseconds, error)) {
         case Hold::Took::Taken:
             break;
         case Hold::Took::NoFile:
@@ -202,7 +202,7 @@ Store::Verdict Store::holdAndJudge(Hold& hold, const std::string& kept, bool loc
         case Hold::Took::Shut:
             return {Met::Shut, SQLITE_BUSY};
         case Hold::Took::NoLocks:
-            return {Met::NoLocks, SQLITE_BUSY, format("%s cannot be locked where it lies", kept.c_str())};
+            return {Met::NoLocks, SQLITE_BUSY, format("%s cannot be locked where it lies", place.c_str())};
         case Hold::Took::Fault:
             return verdictOf(error);
     }
@@ -210,26 +210,26 @@ Store::Verdict Store::holdAndJudge(Hold& hold, const std::string& kept, bool loc
     const int got = hold.read(header);
     // A read that fails is tried again.
     if (got != SQLITE_OK && got != SQLITE_IOERR_SHORT_READ) return verdictOf(got);
-    const storelog::LogRead log = storelog::readLog(kept + "-wal");
+    const storelog::LogRead log = storelog::readLog(place + "-wal");
     if (log.found == storelog::LogRead::Found::Failed) return {Met::Fault, SQLITE_IOERR_READ};
-    const bool logHoldsChanges = log.found == storelog::LogRead::Found::Marks && log.marks.committed;
+    const bool logHoldsChanges = log.found == storelog::LogRead::Found::Span && log.span.committed;
     // A file too short to have a header, or whose header is none of SQLite's, is no database, over which SQLite would
     // read the pages of a log: it is damaged with its log or without. An empty file becomes the record, but SQLite
     // deletes a log that lies beside it, which is kept if it holds a change. Beside a rollback journal, and no log,
     // such a file is left to SQLite: it rolls a file whose first save was cut short back to the empty file that it
     // was, and finds any other damaged, as the launch's tries then do.
     if (got != SQLITE_OK || !header.isSqlite()) {
-        if (isEmptyOrMissing(kept)) return logHoldsChanges ? Verdict{Met::Emptied, SQLITE_NOTADB} : Verdict{};
-        const bool journalBeside = !isEmptyOrMissing(kept + "-journal");
+        if (isEmptyOrMissing(place)) return logHoldsChanges ? Verdict{Met::Emptied, SQLITE_NOTADB} : Verdict{};
+        const bool journalBeside = !isEmptyOrMissing(place + "-journal");
         return journalBeside && !logHoldsChanges ? Verdict{} : Verdict{Met::Damage, SQLITE_NOTADB};
     }
     // A rollback journal beside a file that keeps no log is another program's, which SQLite would play into the file
     // at its first read. A log that was not written beside this file, though it may be a log of the game's, is never
     // played over it.
-    if (header.keepsRollbackJournal() && !isEmptyOrMissing(kept + "-journal"))
+    if (header.keepsRollbackJournal() && !isEmptyOrMissing(place + "-journal"))
         return {Met::OthersDatabase, SQLITE_NOTADB};
-    return logHoldsChanges && !storelog::logIsItsOwn(header, log.marks) ? Verdict{Met::NotItsLog, SQLITE_CORRUPT}
-                                                                        : Verdict{};
+    return logHoldsChanges && !storelog::logIsItsOwn(header, log.span) ? Verdict{Met::NotItsLog, SQLITE_CORRUPT}
+                                                                       : Verdict{};
 }
 
 // The header's marks as SQLite reads them with the log, then the values: what the file holds comes in under the values
@@ -237,22 +237,22 @@ Store::Verdict Store::holdAndJudge(Hold& hold, const std::string& kept, bool loc
 // program's. A table that the player added beside ours changes nothing.
 Store::Reading Store::read() {
     Reading reading;
-    const auto failed = [&](int error) {
+    const auto failure = [&](int error) {
         reading.verdict = verdictOf(error);
         reading.values.clear();
         return reading;
     };
-    const Statement marks = prepare(database, "SELECT * FROM pragma_application_id, pragma_user_version");
-    if (!marks || sqlite3_step(marks.get()) != SQLITE_ROW) return failed(sqlite3_errcode(database));
-    reading.marks = {static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 0)),
-                     static_cast<uint32_t>(sqlite3_column_int64(marks.get(), 1))};
-    if (const int error = checkIntegrity(database)) return failed(error);
+    const Statement header = prepare(database, "SELECT * FROM pragma_application_id, pragma_user_version");
+    if (!header || sqlite3_step(header.get()) != SQLITE_ROW) return failure(sqlite3_errcode(database));
+    reading.mark = {static_cast<uint32_t>(sqlite3_column_int64(header.get(), 0)),
+                    static_cast<uint32_t>(sqlite3_column_int64(header.get(), 1))};
+    if (const int error = checkIntegrity(database)) return failure(error);
     const Statement tablesIn =
         prepare(database,
                 "SELECT count(*), coalesce(max(name = 'settings' AND sql = 'CREATE TABLE ' || ?), 0) "
                 "FROM sqlite_master WHERE type = 'table'");
     if (tablesIn) sqlite3_bind_text(tablesIn.get(), 1, kTable, -1, SQLITE_STATIC);
-    if (!tablesIn || sqlite3_step(tablesIn.get()) != SQLITE_ROW) return failed(sqlite3_errcode(database));
+    if (!tablesIn || sqlite3_step(tablesIn.get()) != SQLITE_ROW) return failure(sqlite3_errcode(database));
     reading.record = sqlite3_column_int(tablesIn.get(), 1) == 1;
     if (!reading.record && sqlite3_column_int(tablesIn.get(), 0) != 0) {
         reading.verdict = {Met::OthersDatabase, SQLITE_NOTADB};
@@ -260,11 +260,11 @@ Store::Reading Store::read() {
     }
     if (!reading.record) return reading;
     const Statement rows = prepare(database, "SELECT key, value FROM settings");
-    if (!rows) return failed(sqlite3_errcode(database));
+    if (!rows) return failure(sqlite3_errcode(database));
     int result = SQLITE_OK;
     while ((result = sqlite3_step(rows.get())) == SQLITE_ROW)
         reading.values.try_emplace(textAt(rows, 0), textAt(rows, 1));
-    return result == SQLITE_DONE ? reading : failed(result);
+    return result == SQLITE_DONE ? reading : failure(result);
 }
 
 // A file that this run opens again in play is written only if it holds what the run last read or wrote there, or no
@@ -273,12 +273,12 @@ Store::Reading Store::read() {
 // run's own. A record that appeared there after the launch, such as one on a drive mounted late, or one that another
 // game that began from nothing saved first, is never written over.
 bool Store::isKnown(const Reading& reading) const {
-    return reading.values.empty() || (knowsRecord && reading.marks == known) ||
-           (tried.identity != 0 && reading.marks == tried);
+    return reading.values.empty() || (knowsRecord && reading.mark == known) ||
+           (tried.identity != 0 && reading.mark == tried);
 }
 
 void Store::adopt(const Reading& reading) {
-    known = reading.marks;
+    known = reading.mark;
     knowsRecord = knowsRecord || !reading.values.empty();
     for (const auto& [key, value] : reading.values) values.try_emplace(key, value);
 }
@@ -289,15 +289,15 @@ void Store::adopt(const Reading& reading) {
 // through a link would, and so may one where the file system refuses every lock: nothing is written in this run, so no
 // save waits on it either.
 void Store::cannotOpen(const Verdict& verdict) {
-    const std::string kept = keptAt(path);
-    const bool folderShut = !folderMayBeWritten(kept);
+    const std::string place = placeOf(path);
+    const bool folderShut = !folderMayBeWritten(place);
     const std::string why = folderShut && !heldByAnother(verdict.met) && verdict.met != Met::NoLocks
                                 ? "its folder cannot be written"
                                 : verdict.reason();
     const bool held = heldByAnother(verdict.met) || verdict.met == Met::NoLocks;
-    const bool nothingToLose = holdsNothing(kept);
+    const bool nothingToLose = holdsNothing(place);
     const bool readWhole = !nothingToLose && readWithoutWriting(verdict);
-    if (!held && (nothingToLose || (readWhole && mayBeWritten(kept)))) {
+    if (!held && (nothingToLose || (readWhole && mayBeWritten(place)))) {
         startWaiting(why);
         state = State::Reopening;
         return;
@@ -317,24 +317,24 @@ void Store::cannotOpen(const Verdict& verdict) {
 // not the file's own. Else the file is read as it stands: the whole record when no log lies beside it, else one that
 // may be older than the log's, which play may show but must never write over the log's.
 bool Store::readWithoutWriting(const Verdict& launch) {
-    const std::string kept = keptAt(path);
-    const bool logHoldsValues = !isEmptyOrMissing(kept + "-wal");
+    const std::string place = placeOf(path);
+    const bool logHoldsValues = !isEmptyOrMissing(place + "-wal");
     if (logHoldsValues && !heldByAnother(launch.met) &&
-        judgeBeside(kept, launch.met != Met::NoLocks).met == Met::Fine) {
-        if (const Reading whole = readOnly(kReadWithLog); whole.verdict.met == Met::Fine) {
+        judgeBeside(place, launch.met != Met::NoLocks).met == Met::Fine) {
+        if (const Reading whole = readAs(kReadWithLog); whole.verdict.met == Met::Fine) {
             adopt(whole);
             return true;
         }
     }
-    const Reading alone = readOnly(kReadFileAlone);
+    const Reading alone = readAs(kReadFileAlone);
     if (alone.verdict.met != Met::Fine) return false;
     adopt(alone);
     return !logHoldsValues;
 }
 
-Store::Reading Store::readOnly(const char* how) {
+Store::Reading Store::readAs(const char* uriQuery) {
     const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    int error = sqlite3_open_v2(fileUri(path, how).c_str(), &database, flags, nullptr);
+    int error = sqlite3_open_v2(fileUri(path, uriQuery).c_str(), &database, flags, nullptr);
     if (error == SQLITE_OK) error = sqlite3_exec(database, kHeldAlone, nullptr, nullptr, nullptr);
     Reading reading;
     if (error == SQLITE_OK)
@@ -351,38 +351,38 @@ Store::Reading Store::readOnly(const char* how) {
 // file is held, so that no other process writes it meanwhile: what lies beside it was judged under the same hold, and
 // damage that SQLite found is held anew.
 bool Store::putDamageAside(const Verdict& last, Hold& hold) {
-    const std::string kept = keptAt(path);
-    if (holdsNothing(kept)) return false;
+    const std::string place = placeOf(path);
+    if (holdsNothing(place)) return false;
     int error = SQLITE_OK;
-    if (!hold.holds() && hold.take(kept, true, kLockWaitMilliseconds, error) != Hold::Took::Taken) return false;
+    if (!hold.holds() && hold.take(place, true, kLockWaitMilliseconds, error) != Hold::Took::Taken) return false;
     if (last.met == Met::Emptied) {
-        const std::string to = moveAside(kept, Aside::Log);
+        const std::string to = moveAside(place, Aside::Log);
         if (to.empty()) return false;
         aside = to + "-wal";
         logWarning("The saved game had been emptied and its log has been moved to %s; starting afresh", aside.c_str());
         return true;
     }
     bool others = last.met == Met::OthersDatabase;
-    if (!isEmptyOrMissing(kept + "-wal")) {
+    if (!isEmptyOrMissing(place + "-wal")) {
         // The file alone is read as the launch read it: damaged only if every try finds it so, and a fault that
         // lasts moves nothing.
         Reading alone;
         bool damaged = true;
-        for (int tries = 1; (alone = readOnly(kReadFileAlone)).verdict.met != Met::Fine; ++tries) {
+        for (int tries = 1; (alone = readAs(kReadFileAlone)).verdict.met != Met::Fine; ++tries) {
             damaged = damaged && isDamage(alone.verdict.met);
             if (tries == kReadTries) break;
             pauseAfter(tries);
         }
         if (alone.verdict.met != Met::Fine && !damaged) return false;
         if (alone.verdict.met == Met::Fine && alone.record) {
-            const std::string to = moveAside(kept, Aside::Log);
+            const std::string to = moveAside(place, Aside::Log);
             if (!to.empty())
                 logWarning("The log beside the saved game was not its own and has been moved to %s-wal", to.c_str());
             return !to.empty();
         }
         others = others || alone.verdict.met == Met::OthersDatabase;
     }
-    aside = moveAside(kept, Aside::Whole);
+    aside = moveAside(place, Aside::Whole);
     if (aside.empty()) return false;
     logWarning("%s and has been moved to %s; starting afresh",
                others ? "The saved game was another program's database" : "The saved game was damaged", aside.c_str());
@@ -391,17 +391,17 @@ bool Store::putDamageAside(const Verdict& last, Hold& hold) {
 
 // To the first free name, which no file or log holds; what lies beside it goes with it under the same name. The new
 // name, or empty when nothing could be moved.
-std::string Store::moveAside(const std::string& kept, Aside what) {
+std::string Store::moveAside(const std::string& place, Aside what) {
     namespace fs = std::filesystem;
-    std::string to = kept + ".damaged";
+    std::string to = place + ".damaged";
     for (int number = 2; existsAsName(to) || existsAsName(to + "-wal"); ++number)
-        to = format("%s.damaged-%i", kept.c_str(), number);
+        to = format("%s.damaged-%i", place.c_str(), number);
     const bool whole = what == Aside::Whole;
     std::error_code error;
-    fs::rename(whole ? kept : kept + "-wal", whole ? to : to + "-wal", error);
+    fs::rename(whole ? place : place + "-wal", whole ? to : to + "-wal", error);
     if (error) return "";
     for (const std::string companion : {"-wal", "-shm", "-journal"}) {
-        if (whole || companion == "-shm") fs::rename(kept + companion, to + companion, error);
+        if (whole || companion == "-shm") fs::rename(place + companion, to + companion, error);
     }
     return to;
 }

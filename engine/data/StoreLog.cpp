@@ -120,16 +120,16 @@ private:
 
 // From the log's header to the first frame whose sums or salts do not follow, as SQLite reads it; a frame that gives
 // the size of the file ends a change, and what follows the last such frame is no change.
-LogMarks marksIn(FileBeside& file) {
-    LogMarks marks;
+LogSpan spanOf(FileBeside& file) {
+    LogSpan span;
     std::vector<unsigned char> header, frame;
-    if (!file.read(header, kLogHeaderSize, 0)) return marks;
+    if (!file.read(header, kLogHeaderSize, 0)) return span;
     const uint32_t magic = bigEndian(header.data()), pageSize = bigEndian(header.data() + kLogPageSizeAt);
-    if ((magic & ~1u) != kLogMagic || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return marks;
+    if ((magic & ~1u) != kLogMagic || pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1))) return span;
     LogSums sums(magic & 1);
     sums.add(header.data(), kLogSumsAt);
-    if (!sums.agreeWith(header.data() + kLogSumsAt)) return marks;
-    LogMarks pending;  // up to the frame read last, committed or not
+    if (!sums.agreeWith(header.data() + kLogSumsAt)) return span;
+    LogSpan pending;  // up to the frame read last, committed or not
     const size_t frameSize = kFrameHeaderSize + pageSize;
     for (off_t at = kLogHeaderSize; file.read(frame, frameSize, at); at += static_cast<off_t>(frameSize)) {
         const unsigned char* bytes = frame.data();
@@ -145,11 +145,11 @@ LogMarks marksIn(FileBeside& file) {
             pending.last = mark;
         }
         if (bigEndian(bytes + kFrameEndsChangeAt) != 0) {
-            marks = pending;
-            marks.committed = true;
+            span = pending;
+            span.committed = true;
         }
     }
-    return marks;
+    return span;
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ LogRead readLog(const std::string& log) {
     FileBeside file(log);
     if (file.opened() == FileBeside::Found::None) return {};
     if (file.opened() == FileBeside::Found::Failed) return {LogRead::Found::Failed, {}};
-    LogRead read{LogRead::Found::Marks, marksIn(file)};
+    LogRead read{LogRead::Found::Span, spanOf(file)};
     if (file.readFailed()) read.found = LogRead::Found::Failed;
     return read;
 }
@@ -172,7 +172,7 @@ LogRead readLog(const std::string& log) {
 // log is of the same record, begins at most one change past the file and ends no earlier. A file without one was saved
 // before records had one, and is played with its log, unless the log comes from a record that had one before this
 // file did.
-bool logIsItsOwn(const Header& file, const LogMarks& log) {
+bool logIsItsOwn(const Header& file, const LogSpan& log) {
     if (!log.committed) return true;
     if (!file.keepsLog()) return false;
     const Mark mark = file.mark();

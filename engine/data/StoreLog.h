@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 // A record's header and its write-ahead log, read as SQLite reads them, so that the store can tell before SQLite plays
@@ -30,23 +29,23 @@ public:
     Mark mark() const;
 };
 
-// The marks that a log's committed pages of the header carry, from its first change to its last.
-struct LogMarks {
+// What a log's committed changes carry of the file's header: the marks of its first change and of its last.
+struct LogSpan {
     bool committed = false;  // the log holds a committed change
     bool header = false;     // and one of them wrote the file's header
     Mark first, last;
 };
 
-// The marks of the log of that name, read as far as the system says that it reaches; a link or a second name in its
+// The span of the log of that name, read as far as the system says that it reaches; a link or a second name in its
 // place is never read, and a pipe or a device reads as an empty log. A read that fails, or reads less than the log
 // holds, is no judgement of the log.
 struct LogRead {
-    enum class Found { NoLog, Marks, Failed } found = Found::NoLog;
-    LogMarks marks;
+    enum class Found { NoLog, Span, Failed } found = Found::NoLog;
+    LogSpan span;
 };
 LogRead readLog(const std::string& log);
 
 // Whether a log may be played over the file whose header is given.
-bool logIsItsOwn(const Header& file, const LogMarks& log);
+bool logIsItsOwn(const Header& file, const LogSpan& log);
 
 }  // namespace engine::storelog
