@@ -324,6 +324,22 @@ TEST(StoreHeld, ALockRefusedOnceCostsNothing) {
         EXPECT_THAT(device.warnings, IsEmpty());
     }
     EXPECT_GT(refused, 3);
+    // Nor does a refusal at the last try, after other faults at the tries before it: the values wait, and are saved
+    // once the faults are gone.
+    Device device;
+    const TemporaryFolder folder;
+    const std::string file = folder.path + "progress.sqlite";
+    play(file, kRecord);
+    writes::failSystemCalls(writes::SystemCall::Lock, "/progress.sqlite", 1, kTries - 1, EIO);
+    writes::alsoFailSystemCalls(writes::SystemCall::Lock, {"/progress.sqlite"}, kTries, 1, ENOLCK);
+    {
+        Store store(file);
+        writes::stopFailingSystemCalls();
+        EXPECT_EQ(store.saving(), Store::Saving::Waiting);
+        store.set("life", "1");
+        EXPECT_EQ(store.saving(), Store::Saving::Kept);
+    }
+    EXPECT_EQ(foundIn(file), "gold=1000 levelCompleted=42 life=1 rateStar9=3");
 }
 
 // Where every lock fails as on a network folder whose lock service does not answer, the launch does not wait for a

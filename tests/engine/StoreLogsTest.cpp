@@ -371,20 +371,28 @@ TEST(StoreLogs, AReadThatFailsWhileALogIsJudgedNeverPlaysItUnjudged) {
     });
 }
 
-// An open of the record, or of the log itself, that fails while the log waits to be judged is a fault of the moment
-// too: SQLite's own open, a moment later, never plays the log unjudged, whichever open fails.
+// An open of the record, or an open or a size of the log itself, that fails while the log waits to be judged is a
+// fault of the moment too: SQLite's own open, a moment later, never plays the log unjudged, whichever fails.
 TEST(StoreLogs, AnOpenThatFailsBeforeALogIsJudgedNeverPlaysItUnjudged) {
-    for (const char* fileEnd : {"/save", "/save-wal"}) {
+    struct Case {
+        writes::SystemCall call;
+        const char* fileEnd;
+        int error;
+    };
+    for (const Case& fault :
+         {Case{writes::SystemCall::Open, "/save", EMFILE}, Case{writes::SystemCall::Open, "/save-wal", EMFILE},
+          Case{writes::SystemCall::Size, "/save-wal", EIO}}) {
         int64_t first = 1;
         for (bool came = true; came; ++first) {
-            SCOPED_TRACE(testing::Message() << "opens of " << fileEnd << " from " << first << " failing");
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<int>(fault.call) << " of " << fault.fileEnd << " from " << first << " failing");
             Device device;
             const TemporaryFolder folder;
             const std::string file = folder.path + "save", other = folder.path + "other";
             play(file, {{"gold", "777"}, {"levelCompleted", "30"}});
             leaveAnotherRecordsLog(file, other, {{"gold", "10"}}, {{"gold", "15"}, {"levelCompleted", "2"}});
             // Two in a row, as SQLite opens a file for reading only when it cannot open it to write.
-            writes::failSystemCalls(writes::SystemCall::Open, fileEnd, first, 2, EMFILE);
+            writes::failSystemCalls(fault.call, fault.fileEnd, first, 2, fault.error);
             {
                 Store store(file);
                 came = writes::systemCallFailed();

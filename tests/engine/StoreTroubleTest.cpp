@@ -39,6 +39,21 @@ void saveRecord(const std::string& file) {
     play(file, {{"gold", "5"}, {"levelCompleted", "40"}, {"music", std::string(3000, 'm')}});
 }
 
+// A record with an index by a rule of another program's, which SQLite cannot read without that program.
+void saveWithAnotherProgramsRule(const std::string& file) {
+    sqlite3* other = nullptr;
+    sqlite3_open(file.c_str(), &other);
+    const auto byLength = [](void*, int left, const void*, int right, const void*) { return left - right; };
+    sqlite3_create_collation(other, "byLength", SQLITE_UTF8, nullptr, byLength);
+    EXPECT_EQ(sqlite3_exec(other,
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+                           "INSERT INTO settings VALUES ('gold', '5'), ('levelCompleted', '40');"
+                           "CREATE INDEX shortest ON settings (value COLLATE byLength)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+}
+
 // As a kill in play leaves the record: the file holds older values, and its log the newest.
 void leaveNewestInLog(const std::string& file) {
     saveRecord(file);
@@ -255,6 +270,84 @@ TEST(StoreTrouble, TheLogOfAnEmptiedFileIsKeptAside) {
             EXPECT_FALSE(std::filesystem::exists(file + ".damaged-wal"));
             EXPECT_THAT(device.warnings, IsEmpty());
         }
+    }
+}
+
+// A fault that lasts up to about a second, as a disk or a network folder that fails for a moment, costs the launch
+// nothing: its tries are spread over that time, and the record is played and saved without a word.
+TEST(StoreTrouble, AFaultThatLastsASecondCostsTheLaunchNothing) {
+    struct Case {
+        writes::SystemCall call;
+        int error;
+    };
+    for (const Case& fault : {Case{writes::SystemCall::Read, EIO}, Case{writes::SystemCall::Open, EMFILE},
+                              Case{writes::SystemCall::Lock, EIO}}) {
+        SCOPED_TRACE(static_cast<int>(fault.call));
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        leaveNewestInLog(file);
+        writes::failSystemCallsFor(fault.call, {"/save"}, 800, fault.error);
+        {
+            Store store(file);
+            EXPECT_TRUE(writes::systemCallFailed());
+            writes::stopFailingSystemCalls();
+            EXPECT_EQ(store.get("gold"), "99");
+            store.set("life", "3");
+            EXPECT_EQ(store.saving(), Store::Saving::Kept);
+        }
+        EXPECT_THAT(foundIn(file), HasSubstr("gold=99 levelCompleted=41 life=3"));
+        EXPECT_THAT(device.warnings, IsEmpty());
+    }
+}
+
+// What the launch moves aside, a log not the file's own, a damaged file or the log of an emptied one, it moves while it
+// holds the file, so that no other process writes the file or its log meanwhile: under the hold with which it judged
+// what lies beside the file, or one taken again for damage that SQLite found.
+TEST(StoreTrouble, WhatIsMovedAsideIsMovedWhileTheFileIsHeld) {
+    const std::function<void(const TemporaryFolder&, const std::string&)> leaves[] = {
+        [](const TemporaryFolder& folder, const std::string& file) {
+            saveRecord(file);
+            leaveAnotherRecordsLog(file, folder.path + "other", {}, {{"gold", "15"}});
+        },
+        [](const TemporaryFolder& folder, const std::string&) { folder.write("save", "not a record at all"); },
+        // Damage that SQLite itself finds, once the launch has let the file go for it.
+        [](const TemporaryFolder&, const std::string& file) { saveWithAnotherProgramsRule(file); },
+        [](const TemporaryFolder& folder, const std::string& file) {
+            leaveNewestInLog(file);
+            folder.write("save", "");
+        },
+    };
+    for (const auto& leave : leaves) {
+        Device device;
+        const TemporaryFolder folder;
+        const std::string file = folder.path + "save";
+        leave(folder, file);
+        std::vector<bool> heldAtEachMove;
+        // At each move of the file or its log, another process asks whether a lock stands on the file, wherever it is
+        // by then.
+        writes::beforeRenames([&](const std::string& from, const std::string&) {
+            if (from != file && from != file + "-wal") return;
+            const std::string now = std::filesystem::exists(file) ? file : file + ".damaged";
+            const pid_t asker = fork();
+            if (asker == 0) {
+                const int descriptor = ::open(now.c_str(), O_RDONLY);
+                struct flock lock {};
+                lock.l_type = F_WRLCK;
+                lock.l_whence = SEEK_SET;
+                const bool locked = descriptor >= 0 && fcntl(descriptor, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK;
+                _exit(locked ? 0 : 1);
+            }
+            int status = 0;
+            waitpid(asker, &status, 0);
+            heldAtEachMove.push_back(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        });
+        {
+            const Store store(file);
+            writes::beforeRenames(nullptr);
+            EXPECT_NE(store.movedAsideTo() + readWholeFile(file + ".damaged-wal").value_or(""), "");
+        }
+        EXPECT_THAT(heldAtEachMove, testing::AllOf(Not(IsEmpty()), testing::Each(true)));
     }
 }
 
@@ -550,21 +643,7 @@ TEST(StoreTrouble, WhatIsNotTheRecordIsMovedAsideAsItWasFound) {
              folder.write("save", std::string(8192, 'x'));
          },
          true, ""},
-        // A record with an index by a rule of another program's, which SQLite cannot read without that program.
-        {"was damaged",
-         [](const std::string& file, const TemporaryFolder&) {
-             sqlite3* other = nullptr;
-             sqlite3_open(file.c_str(), &other);
-             const auto byLength = [](void*, int left, const void*, int right, const void*) { return left - right; };
-             sqlite3_create_collation(other, "byLength", SQLITE_UTF8, nullptr, byLength);
-             EXPECT_EQ(sqlite3_exec(other,
-                                    "CREATE TABLE settings (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
-                                    "INSERT INTO settings VALUES ('gold', '5'), ('levelCompleted', '40');"
-                                    "CREATE INDEX shortest ON settings (value COLLATE byLength)",
-                                    nullptr, nullptr, nullptr),
-                       SQLITE_OK);
-             sqlite3_close(other);
-         },
+        {"was damaged", [](const std::string& file, const TemporaryFolder&) { saveWithAnotherProgramsRule(file); },
          true, ""},
         {"not its own",
          [](const std::string& file, const TemporaryFolder& folder) {

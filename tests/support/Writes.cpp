@@ -1,5 +1,6 @@
 #include "tests/support/Writes.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -152,9 +154,12 @@ struct SystemFault {
     int64_t first = 0, count = 0, seen = 0;
     int error = 0;
     bool came = false;
+    // Or every call from the first that fails, for so long.
+    std::chrono::milliseconds lasting{0};
+    std::chrono::steady_clock::time_point from{};
 };
-SystemFault systemFault;
-bool systemFaultSet = false;
+// The first is that of failSystemCalls(), which the counts tell of; alsoFailSystemCalls() adds the others.
+std::vector<SystemFault> systemFaults;
 
 int (*realOpen)(const char*, int, int) = nullptr;
 ssize_t (*realRead)(int, void*, size_t, off_t) = nullptr;
@@ -168,36 +173,48 @@ std::string nameOf(int descriptor) {
     return length > 0 ? std::string(name, static_cast<size_t>(length)) : "";
 }
 
-// Whether this call is one of those that fail.
-bool failsNow(SystemCall call, const std::string& name) {
-    const auto isEnd = [&](const std::string& end) { return name.ends_with(end); };
-    if (!systemFaultSet || call != systemFault.call || std::ranges::none_of(systemFault.fileEnds, isEnd)) return false;
-    const int64_t number = ++systemFault.seen;
-    if (number < systemFault.first || number >= systemFault.first + systemFault.count) return false;
-    systemFault.came = true;
-    return true;
+// The fault that this call meets, if it is one of those that fail.
+const SystemFault* failing(SystemCall call, const std::string& name) {
+    const SystemFault* met = nullptr;
+    for (SystemFault& fault : systemFaults) {
+        const auto isEnd = [&](const std::string& end) { return name.ends_with(end); };
+        if (call != fault.call || std::ranges::none_of(fault.fileEnds, isEnd)) continue;
+        const int64_t number = ++fault.seen;
+        bool fails = number >= fault.first && number < fault.first + fault.count;
+        if (fault.lasting.count() > 0) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!fault.came) fault.from = now;
+            fails = now < fault.from + fault.lasting;
+        }
+        if (!fails || met) continue;
+        fault.came = true;
+        met = &fault;
+    }
+    return met;
 }
 
 int openOrFail(const char* name, int flags, int mode) {
-    if (failsNow(SystemCall::Open, name)) {
-        errno = systemFault.error;
+    if (const SystemFault* fault = failing(SystemCall::Open, name)) {
+        errno = fault->error;
         return -1;
     }
     return realOpen(name, flags, mode);
 }
 
 ssize_t readOrFail(int descriptor, void* data, size_t amount, off_t offset) {
-    if (!failsNow(SystemCall::Read, nameOf(descriptor))) return realRead(descriptor, data, amount, offset);
-    if (systemFault.error != 0) {
-        errno = systemFault.error;
+    const SystemFault* fault = failing(SystemCall::Read, nameOf(descriptor));
+    if (!fault) return realRead(descriptor, data, amount, offset);
+    if (fault->error != 0) {
+        errno = fault->error;
         return -1;
     }
     return 0;
 }
 
 ssize_t writeOrFail(int descriptor, const void* data, size_t amount, off_t offset) {
-    if (!failsNow(SystemCall::Write, nameOf(descriptor))) return realWrite(descriptor, data, amount, offset);
-    errno = systemFault.error;
+    const SystemFault* fault = failing(SystemCall::Write, nameOf(descriptor));
+    if (!fault) return realWrite(descriptor, data, amount, offset);
+    errno = fault->error;
     return -1;
 }
 
@@ -208,8 +225,9 @@ int fcntlOrFail(int descriptor, int command, ...) {
     va_end(arguments);
     const bool setting = command == F_SETLK || command == F_SETLKW;
     const bool unlock = setting && static_cast<struct flock*>(argument)->l_type == F_UNLCK;
-    if (setting && failsNow(unlock ? SystemCall::Unlock : SystemCall::Lock, nameOf(descriptor))) {
-        errno = systemFault.error;
+    if (const SystemFault* fault =
+            setting ? failing(unlock ? SystemCall::Unlock : SystemCall::Lock, nameOf(descriptor)) : nullptr) {
+        errno = fault->error;
         return -1;
     }
     return realFcntl(descriptor, command, argument);
@@ -217,7 +235,13 @@ int fcntlOrFail(int descriptor, int command, ...) {
 
 int fstatOrFail(int descriptor, struct stat* status) {
     const int result = realFstat(descriptor, status);
-    if (result == 0 && failsNow(SystemCall::Size, nameOf(descriptor))) status->st_size += 4096;
+    const SystemFault* fault = result == 0 ? failing(SystemCall::Size, nameOf(descriptor)) : nullptr;
+    if (!fault) return result;
+    if (fault->error != 0) {
+        errno = fault->error;
+        return -1;
+    }
+    status->st_size += 4096;
     return result;
 }
 
@@ -258,24 +282,51 @@ void watchFoldersAndSeed() {
 int64_t foldersOpened() { return foldersOpenedSoFar; }
 int64_t seedBytesRead() { return seedBytesSoFar; }
 
-void failSystemCalls(SystemCall call, const std::vector<std::string>& fileEnds, int64_t first, int count, int error) {
+namespace {
+
+void replaceTheSystemCalls() {
     sqlite3_vfs* system = sqlite3_vfs_find("unix");
-    if (!realOpen) {
-        replaceSystemCall(system, "open", realOpen, openOrFail);
-        replaceSystemCall(system, "pread64", realRead, readOrFail);
-        replaceSystemCall(system, "pwrite64", realWrite, writeOrFail);
-        replaceSystemCall(system, "fcntl", realFcntl, fcntlOrFail);
-        replaceSystemCall(system, "fstat", realFstat, fstatOrFail);
-    }
-    systemFault = {call, fileEnds, first, count, 0, error, false};
-    systemFaultSet = true;
+    if (realOpen) return;
+    replaceSystemCall(system, "open", realOpen, openOrFail);
+    replaceSystemCall(system, "pread64", realRead, readOrFail);
+    replaceSystemCall(system, "pwrite64", realWrite, writeOrFail);
+    replaceSystemCall(system, "fcntl", realFcntl, fcntlOrFail);
+    replaceSystemCall(system, "fstat", realFstat, fstatOrFail);
 }
 
-int64_t systemCallsSince() { return systemFault.seen; }
-bool systemCallFailed() { return systemFault.came; }
-void stopFailingSystemCalls() { systemFaultSet = false; }
+}  // namespace
 
-bool faultCame() { return diskFaultCame || systemFault.came; }
+void failSystemCalls(SystemCall call, const std::vector<std::string>& fileEnds, int64_t first, int count, int error) {
+    replaceTheSystemCalls();
+    systemFaults = {{call, fileEnds, first, count, 0, error}};
+}
+
+void alsoFailSystemCalls(SystemCall call, const std::vector<std::string>& fileEnds, int64_t first, int count,
+                         int error) {
+    replaceTheSystemCalls();
+    systemFaults.push_back({call, fileEnds, first, count, 0, error});
+}
+
+void failSystemCallsFor(SystemCall call, const std::vector<std::string>& fileEnds, int milliseconds, int error) {
+    replaceTheSystemCalls();
+    systemFaults = {{call, fileEnds, 1, 0, 0, error, false, std::chrono::milliseconds(milliseconds)}};
+}
+
+int64_t systemCallsSince() { return systemFaults.empty() ? 0 : systemFaults.front().seen; }
+bool systemCallFailed() {
+    return std::ranges::any_of(systemFaults, [](const SystemFault& fault) { return fault.came; });
+}
+void stopFailingSystemCalls() { systemFaults.clear(); }
+
+namespace {
+std::function<void(const std::string&, const std::string&)> renameHook;
+}
+
+void beforeRenames(std::function<void(const std::string& from, const std::string& to)> hook) {
+    renameHook = std::move(hook);
+}
+
+bool faultCame() { return diskFaultCame || systemCallFailed(); }
 
 void count() {
     if (realVfs) return;
@@ -414,3 +465,10 @@ std::vector<Record> recordsLeftByFaults(const std::function<void(const std::stri
 }
 
 }  // namespace writes
+
+// Every rename of the process comes here, as the program's own definition comes before the system's.
+extern "C" int rename(const char* from, const char* to) noexcept {
+    static const auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+    if (writes::renameHook) writes::renameHook(from, to);
+    return real(from, to);
+}

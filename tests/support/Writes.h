@@ -43,15 +43,24 @@ void makeOpenFilesStale();
 enum class SystemCall { Open, Read, Write, Lock, Unlock, Size };
 // Of those calls on the files whose names end in one of `fileEnds`, counting from 1 at this call, `count` in a row from
 // the `first` fail with `error`; a read with error 0 reads nothing instead, as at the end of the file, and a size that
-// fails is a page more than the file's. A `first` beyond them all only counts the calls.
+// fails with error 0 is a page more than the file's. A `first` beyond them all only counts the calls.
 void failSystemCalls(SystemCall call, const std::vector<std::string>& fileEnds, int64_t first, int count, int error);
 inline void failSystemCalls(SystemCall call, const std::string& fileEnd, int64_t first, int count, int error) {
     failSystemCalls(call, std::vector{fileEnd}, first, count, error);
 }
-// How many such calls there have been since failSystemCalls(), and whether one failed.
+// And, beside those, these too, counted on their own.
+void alsoFailSystemCalls(SystemCall call, const std::vector<std::string>& fileEnds, int64_t first, int count,
+                         int error);
+// Every such call from the first fails, for so many milliseconds, as a disk or a network folder that fails for a
+// moment; later ones pass.
+void failSystemCallsFor(SystemCall call, const std::vector<std::string>& fileEnds, int milliseconds, int error);
+// How many calls the faults of failSystemCalls() or failSystemCallsFor() have seen, and whether one of any failed.
 int64_t systemCallsSince();
 bool systemCallFailed();
 void stopFailingSystemCalls();
+
+// Calls `hook` with the names at each rename that this process makes, just before it is made; an empty one stops it.
+void beforeRenames(std::function<void(const std::string& from, const std::string& to)> hook);
 
 // Whether a write, a sync or a system call was made to fail in this process, by failAt(), failWriteAt() or
 // failSystemCalls().
