@@ -15,7 +15,9 @@
 #include "Classes/Menus/LevelMapEntry.h"
 #include "Classes/Menus/ScreenChooseLevel.h"
 #include "Classes/Menus/ScreenStart.h"
+#include "engine/base/Log.h"
 #include "engine/data/Store.h"
+#include "engine/platform/Platform.h"
 #include "tests/playtest/Bot.h"
 #include "tests/playtest/Commands.h"
 #include "tests/playtest/Runner.h"
@@ -52,8 +54,9 @@ struct Totals {
 class Campaign {
 public:
     // Up to the win of level `wins`, on the record kept in that folder.
-    Campaign(uint64_t seed, const std::string& folder, int wins)
-        : seed(seed), wins(wins), player({.seed = seed, .dataFolder = folder}) {}
+    Campaign(uint64_t seed, const std::string& folder, int wins) : seed(seed), wins(wins), folder(folder) {
+        startDevice();
+    }
 
     // A disk that fails is said to fail, and nothing else may be said.
     Campaign& onAFailingDisk() {
@@ -61,13 +64,35 @@ public:
         return *this;
     }
 
+    // With the mission board of that level open on the map, the player ends the game and launches it again: from then
+    // on, play goes on from what the record held.
+    Campaign& endedAndLaunchedBefore(int number) {
+        launchAgainAt = number;
+        return *this;
+    }
+
+    // Called once each win has been taken, with the map shown.
+    Campaign& afterEachWin(std::function<void(int level)> then) {
+        afterWin = std::move(then);
+        return *this;
+    }
+
+    // Ends the game, and returns every warning of the play, to those of the game's very end.
+    std::vector<std::string> end() {
+        player.reset();
+        return said;
+    }
+
     Totals run() {
         launch();
         arrive<ScreenChooseLevel>("the map");
-        player.tap(levelButton(1));
-        for (int level = 1; level <= wins; ++level) playToWin(level);
+        player->tap(levelButton(1));
+        for (int level = 1; level <= wins; ++level) {
+            playToWin(level);
+            if (afterWin) afterWin(level);
+        }
         checkRecord();
-        for (const std::string& warning : player.warnings) {
+        for (const std::string& warning : said) {
             expect(failingDisk && warning.starts_with("Progress "), warning);
         }
         return totals;
@@ -80,43 +105,56 @@ private:
 
     template <class Scene>
     void arrive(const char* name) {
-        expect(player.arrivesAt<Scene>(), std::string("there is no way to ") + name);
+        expect(player->arrivesAt<Scene>(), std::string("there is no way to ") + name);
     }
 
     void pressWhenShown(int tag) {
-        expect(player.waitUntil([&] { return player.button(tag); }, 30), format("button %i never comes", tag));
-        player.press(tag);
+        expect(player->waitUntil([&] { return player->button(tag); }, 30), format("button %i never comes", tag));
+        player->press(tag);
     }
 
     Button* levelButton(int number) {
-        Button* button = player.levelButton(number);
+        Button* button = player->levelButton(number);
         expect(button && button->isReachable(), format("the button of level %i is out of reach", number));
         return button;
     }
 
+    // A device of its own for each launch, with the clock going on from the last; what is said is heard to the end of
+    // each.
+    void startDevice() {
+        const std::optional<double> now = player ? std::optional(player->clock->now) : std::nullopt;
+        player.reset();
+        player = std::make_unique<Player>(DeviceOptions{.seed = seed, .dataFolder = folder});
+        if (now) player->clock->now = *now;
+        platform().log = [log = platform().log, this](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Warning) said.push_back(line);
+            log(level, line);
+        };
+    }
+
     void launch() {
-        player.launch();
+        player->launch();
         expect(stored("levelCompleted") == 1 && storedTools() == kFirstTools, "the first record is not as seeded");
         arrive<ScreenStart>("the home menu");
-        player.press(kTagMenuStart);
+        player->press(kTagMenuStart);
         pressWhenShown(kTagModeWorld);
     }
 
-    GameplayAccess play() const { return GameplayAccess(*player.layer<ScreenGameplay>()); }
+    GameplayAccess play() const { return GameplayAccess(*player->layer<ScreenGameplay>()); }
 
     // From the map, with the mission board of this level open or about to be.
     void playToWin(int number) {
         level = number;
         for (int attempt = 1;; ++attempt) {
             expect(attempt <= kMostAttempts, "the bot cannot win it");
-            if (attempt == 1 || player.layer<ScreenChooseLevel>()) startFromMap();
+            if (attempt == 1 || player->layer<ScreenChooseLevel>()) startFromMap();
             ++totals.attempts;
             livesBefore = stored("life");
-            const double startedAt = player.clock->now;
+            const double startedAt = player->clock->now;
             // The first go at a level is made in haste, so that lives run out as they do for most players.
             const Bot::Style style = attempt == 1 ? Bot::Style::Careless : Bot::Style::Careful;
-            const GAMEPLAY_STATE end = Bot(player, seed << 32 | (level << 8) | attempt, style).play();
-            totals.minutesPlayed += (player.clock->now - startedAt) / 60;
+            const GAMEPLAY_STATE end = Bot(*player, seed << 32 | (level << 8) | attempt, style).play();
+            totals.minutesPlayed += (player->clock->now - startedAt) / 60;
             if (end == kState_GameWin) return takeWin();
             takeLoss();
         }
@@ -127,18 +165,35 @@ private:
         // Not by its play button, which has the tag of one level's button.
         const std::string missionBoard = format("board_map_mission%i.png", table[level - 1].mission);
         const auto boardOpens = [&] {
-            return player.waitUntil([&] { return player.shown(missionBoard) || player.shown("board_reward.png"); }, 60);
+            return player->waitUntil([&] { return player->shown(missionBoard) || player->shown("board_reward.png"); },
+                                     60);
         };
         expect(boardOpens(), "the mission board does not open");
-        if (player.shown("board_reward.png")) {
+        if (player->shown("board_reward.png")) {
             takeReward();
             expect(boardOpens(), "the mission board does not follow the reward");
         }
+        if (level == launchAgainAt) {
+            launchAgainAt = 0;
+            launchAgain();
+            expect(boardOpens(), "the mission board does not open after the launch");
+        }
         expect(level % kRewardEvery != 0 || rewardedAt == level, "the tenth level brought no reward");
-        expect(player.showsText(format("L%i", level)), "the mission board is of another level");
-        player.press(kTagPlay);
+        expect(player->showsText(format("L%i", level)), "the mission board is of another level");
+        player->press(kTagPlay);
         arrive<ScreenGameplay>("the level");
         expect(play().level == level, format("level %i began instead", play().level));
+    }
+
+    void launchAgain() {
+        startDevice();
+        player->launch();
+        arrive<ScreenStart>("the home menu after the launch");
+        player->press(kTagMenuStart);
+        pressWhenShown(kTagModeWorld);
+        arrive<ScreenChooseLevel>("the map after the launch");
+        expect(stored("levelCompleted") == level, "the launch found another record");
+        player->tap(levelButton(level));
     }
 
     void takeReward() {
@@ -154,7 +209,7 @@ private:
     // The stars that the win board shows, against those that the score earned.
     int starsOnWinBoard() const {
         int shown = 0;
-        for (int star = 1; star <= 3; ++star) shown += player.shown(format("star_win_%i.png", star)) != nullptr;
+        for (int star = 1; star <= 3; ++star) shown += player->shown(format("star_win_%i.png", star)) != nullptr;
         return shown;
     }
 
@@ -167,11 +222,11 @@ private:
 
     // The next button works once the stars have landed, so by then the board shows them all.
     void takeWin() {
-        expect(player.waitUntil([&] { return player.button(kTagNextWin); }, 30), "the win board lets nobody on");
+        expect(player->waitUntil([&] { return player->button(kTagNextWin); }, 30), "the win board lets nobody on");
         const int stars = won[level - 1] = starsOnWinBoard();
         expect(stars == starsForScore(),
                format("%i stars are shown for %i points of %i", stars, play().score, play().maxScore));
-        player.press(kTagNextWin);
+        player->press(kTagNextWin);
         arrive<ScreenChooseLevel>("the map after the win");
         expect(stored("levelCompleted") == level + 1, "the next level was not unlocked");
         expect(stored(MyDataUser::rateStarKey(level)) == stars, "the stars were not stored as shown");
@@ -180,28 +235,28 @@ private:
     void takeLoss() {
         ++totals.losses;
         if (play().gameState == kState_OutOfBubble) pressWhenShown(kTagClose);  // no continue
-        expect(player.waitUntil([&] { return player.button(kTagRetryGameOver); }, 60), "no game-over board");
+        expect(player->waitUntil([&] { return player->button(kTagRetryGameOver); }, 60), "no game-over board");
         expect(stored(MyDataUser::rateStarKey(level)) == 0 && stored("levelCompleted") == level,
                "a loss changed the stars or the levels");
         expect(stored("life") == livesBefore - 1, "a loss did not cost exactly one life");
-        if (stored("life") > 0) return player.press(kTagRetryGameOver);
-        player.press(kTagHomeGameOver);
+        if (stored("life") > 0) return player->press(kTagRetryGameOver);
+        player->press(kTagHomeGameOver);
         arrive<ScreenChooseLevel>("the map after a loss");
         waitForLife();
-        player.tap(levelButton(level));
+        player->tap(levelButton(level));
     }
 
     // The phone is put down and picked up again a minute later, until a life has come back.
     void waitForLife() {
         ++totals.waits;
-        const double from = player.clock->now;
+        const double from = player->clock->now;
         while (stored("life") == 0) {
-            expect(player.clock->now - from <= kSecondsPerLife + 60, "no life came back within half an hour");
-            player.clock->now += 60;
-            player.wait(1);
+            expect(player->clock->now - from <= kSecondsPerLife + 60, "no life came back within half an hour");
+            player->clock->now += 60;
+            player->wait(1);
         }
         expect(stored("life") == 1, "more than one life came back");
-        totals.minutesWaited += (player.clock->now - from) / 60;
+        totals.minutesWaited += (player->clock->now - from) / 60;
     }
 
     void checkRecord() {
@@ -219,8 +274,12 @@ private:
 
     uint64_t seed;
     int wins;
+    std::string folder;
     bool failingDisk = false;
-    Player player;
+    int launchAgainAt = 0;
+    std::function<void(int level)> afterWin;
+    std::vector<std::string> said;  // outlives the game, which warns to its end
+    std::unique_ptr<Player> player;
     std::vector<LevelMapEntry> table = readLevelTable();
     int level = 0, rewardedAt = 0, livesBefore = 0;
     std::array<int, kLevelCount> won{};
