@@ -3,13 +3,14 @@
 // step against what was won.
 //
 // With --kills it plays the first wins again and again, each time killed at the next write to the record, and sees
-// that what the next launch finds is a record that play can make. With --faults the game is also ended and launched
-// again before the third level, so that a launch finds the record as well as none, and the play is made again for each
-// call of each kind of fault, that call failing once: a write or sync that fails with an I/O error, a write that finds
-// the disk full, a write or sync that fails once its bytes have landed, a lock of the record that the file system
-// refuses, and an open of the record, its log or its journal that fails with an I/O error or for want of a descriptor.
-// Play goes on; the fault must come, saving must never be turned off, and the end must leave the same record as a play
-// without the fault. --room gives the record only so many bytes of disk, and its end must leave the same record too.
+// that what the next launch finds is a record that play can make. With --faults the game is also killed and launched
+// again before the third level, so that a launch finds the record and the log that a kill leaves as well as nothing,
+// and the play is made again for each call of each kind of fault, that call failing once: a write or sync that fails
+// with an I/O error, a write that finds the disk full, a write or sync that fails once its bytes have landed, a lock of
+// the record that the file system refuses, and an open of the record, its log or its journal that fails with an I/O
+// error or for want of a descriptor. Play goes on; the fault must come, saving must never be turned off, and the end
+// must leave the same record as a play without the fault. --room gives the record only so many bytes of disk, and its
+// end must leave the same record too.
 
 #include <array>
 #include <cerrno>
@@ -70,8 +71,8 @@ public:
         return *this;
     }
 
-    // With the mission board of that level open on the map, the player ends the game and launches it again: from then
-    // on, play goes on from what the record held.
+    // With the mission board of that level open on the map, the game is killed and launched again: from then on, play
+    // goes on from what the record held.
     Campaign& endedAndLaunchedBefore(int number) {
         launchAgainAt = number;
         return *this;
@@ -191,7 +192,12 @@ private:
         expect(play().level == level, format("level %i began instead", play().level));
     }
 
+    // Killed as the system kills a game that it needs the memory of: the record's log is not folded into the file, so
+    // the next launch finds the log as a kill leaves it. Its end is made to fold nothing by failing every write to the
+    // files that are open. A value that still waits for a write is lost at a kill, as no store can help, so then the
+    // game ends as it does when the player leaves it.
     void launchAgain() {
+        if (store().saving() == Store::Saving::Kept) writes::makeOpenFilesStale();
         startDevice();
         player->launch();
         arrive<ScreenStart>("the home menu after the launch");
@@ -481,8 +487,8 @@ const FaultKind kFaultKinds[] = {
      [](int64_t open) { writes::failSystemCalls(writes::SystemCall::Open, kRecordFiles, open, 1, EMFILE); }},
 };
 
-// Before the third level, or the last of a shorter campaign, so that the faults meet a launch that finds the record as
-// well as the first, and a longer campaign begins as the shorter ones do.
+// Before the third level, or the last of a shorter campaign, so that the faults meet a launch that finds a killed
+// game's record and log as well as the first, and a longer campaign begins as the shorter ones do.
 int launchAgainAt(int wins) { return std::min(wins, 3); }
 
 // Plays the campaign with one fault, and says what went wrong: that the fault never came, what the store said beside
