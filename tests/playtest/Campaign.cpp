@@ -73,7 +73,7 @@ public:
 
     // With the mission board of that level open on the map, the game is killed and launched again: from then on, play
     // goes on from what the record held.
-    Campaign& endedAndLaunchedBefore(int number) {
+    Campaign& killedAndLaunchedBefore(int number) {
         launchAgainAt = number;
         return *this;
     }
@@ -501,7 +501,7 @@ std::string playWithFault(uint64_t seed, int wins, const Disk& fault, const std:
     Campaign campaign(seed, data.path, wins);
     std::string stopped;
     try {
-        campaign.onAFailingDisk().endedAndLaunchedBefore(launchAgainAt(wins)).run();
+        campaign.onAFailingDisk().killedAndLaunchedBefore(launchAgainAt(wins)).run();
     } catch (const std::exception& error) {
         stopped = error.what();
     }
@@ -546,7 +546,7 @@ bool runFaults(uint64_t seed, int wins, Arguments& arguments) {
                                 calls->watch();
                                 int64_t before = 0;
                                 Campaign(seed, data.path, wins)
-                                    .endedAndLaunchedBefore(launchAgainAt(wins))
+                                    .killedAndLaunchedBefore(launchAgainAt(wins))
                                     .afterEachWin([&](int level) {
                                         if (level == afterWin) before = calls->counted();
                                     })
