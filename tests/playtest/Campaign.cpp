@@ -3,19 +3,28 @@
 // step against what was won.
 //
 // With --kills it plays the first wins again and again, each time killed at the next write to the record, and sees
-// that what the next launch finds is a record that play can make. With --faults each write or sync to the record in
-// turn fails once, the play goes on, and its end must leave the same record as a play without the fault; --room gives
-// the record only so many bytes of disk, with the same check.
+// that what the next launch finds is a record that play can make. With --faults the game is also killed and launched
+// again before the third level, so that a launch finds the record and the log that a kill leaves as well as nothing,
+// and the play is made again for each call of each kind of fault, that call failing once: a write or sync that fails
+// with an I/O error, a write that finds the disk full, a write or sync that fails once its bytes have landed, a lock of
+// the record that the file system refuses, and an open of the record, its log or its journal that fails with an I/O
+// error or for want of a descriptor. Play goes on; the fault must come, saving must never be turned off, and the end
+// must leave the same record as a play without the fault. --room gives the record only so many bytes of disk, and its
+// end must leave the same record too.
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <map>
 
 #include "Classes/Core/MyDataUser.h"
 #include "Classes/Core/NodeTags.h"
 #include "Classes/Menus/LevelMapEntry.h"
 #include "Classes/Menus/ScreenChooseLevel.h"
 #include "Classes/Menus/ScreenStart.h"
+#include "engine/base/Log.h"
 #include "engine/data/Store.h"
+#include "engine/platform/Platform.h"
 #include "tests/playtest/Bot.h"
 #include "tests/playtest/Commands.h"
 #include "tests/playtest/Runner.h"
@@ -52,8 +61,9 @@ struct Totals {
 class Campaign {
 public:
     // Up to the win of level `wins`, on the record kept in that folder.
-    Campaign(uint64_t seed, const std::string& folder, int wins)
-        : seed(seed), wins(wins), player({.seed = seed, .dataFolder = folder}) {}
+    Campaign(uint64_t seed, const std::string& folder, int wins) : seed(seed), wins(wins), folder(folder) {
+        startDevice();
+    }
 
     // A disk that fails is said to fail, and nothing else may be said.
     Campaign& onAFailingDisk() {
@@ -61,13 +71,35 @@ public:
         return *this;
     }
 
+    // With the mission board of that level open on the map, the game is killed and launched again: from then on, play
+    // goes on from what the record held.
+    Campaign& killedAndLaunchedBefore(int number) {
+        launchAgainAt = number;
+        return *this;
+    }
+
+    // Called once each win has been taken, with the map shown.
+    Campaign& afterEachWin(std::function<void(int level)> then) {
+        afterWin = std::move(then);
+        return *this;
+    }
+
+    // Ends the game, and returns every warning of the play, to those of the game's very end.
+    std::vector<std::string> end() {
+        player.reset();
+        return said;
+    }
+
     Totals run() {
         launch();
         arrive<ScreenChooseLevel>("the map");
-        player.tap(levelButton(1));
-        for (int level = 1; level <= wins; ++level) playToWin(level);
+        player->tap(levelButton(1));
+        for (int level = 1; level <= wins; ++level) {
+            playToWin(level);
+            if (afterWin) afterWin(level);
+        }
         checkRecord();
-        for (const std::string& warning : player.warnings) {
+        for (const std::string& warning : said) {
             expect(failingDisk && warning.starts_with("Progress "), warning);
         }
         return totals;
@@ -80,43 +112,56 @@ private:
 
     template <class Scene>
     void arrive(const char* name) {
-        expect(player.arrivesAt<Scene>(), std::string("there is no way to ") + name);
+        expect(player->arrivesAt<Scene>(), std::string("there is no way to ") + name);
     }
 
     void pressWhenShown(int tag) {
-        expect(player.waitUntil([&] { return player.button(tag); }, 30), format("button %i never comes", tag));
-        player.press(tag);
+        expect(player->waitUntil([&] { return player->button(tag); }, 30), format("button %i never comes", tag));
+        player->press(tag);
     }
 
     Button* levelButton(int number) {
-        Button* button = player.levelButton(number);
+        Button* button = player->levelButton(number);
         expect(button && button->isReachable(), format("the button of level %i is out of reach", number));
         return button;
     }
 
+    // A device of its own for each launch, with the clock going on from the last; what is said is heard to the end of
+    // each.
+    void startDevice() {
+        const std::optional<double> now = player ? std::optional(player->clock->now) : std::nullopt;
+        player.reset();
+        player = std::make_unique<Player>(DeviceOptions{.seed = seed, .dataFolder = folder});
+        if (now) player->clock->now = *now;
+        platform().log = [log = platform().log, this](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Warning) said.push_back(line);
+            log(level, line);
+        };
+    }
+
     void launch() {
-        player.launch();
+        player->launch();
         expect(stored("levelCompleted") == 1 && storedTools() == kFirstTools, "the first record is not as seeded");
         arrive<ScreenStart>("the home menu");
-        player.press(kTagMenuStart);
+        player->press(kTagMenuStart);
         pressWhenShown(kTagModeWorld);
     }
 
-    GameplayAccess play() const { return GameplayAccess(*player.layer<ScreenGameplay>()); }
+    GameplayAccess play() const { return GameplayAccess(*player->layer<ScreenGameplay>()); }
 
     // From the map, with the mission board of this level open or about to be.
     void playToWin(int number) {
         level = number;
         for (int attempt = 1;; ++attempt) {
             expect(attempt <= kMostAttempts, "the bot cannot win it");
-            if (attempt == 1 || player.layer<ScreenChooseLevel>()) startFromMap();
+            if (attempt == 1 || player->layer<ScreenChooseLevel>()) startFromMap();
             ++totals.attempts;
             livesBefore = stored("life");
-            const double startedAt = player.clock->now;
+            const double startedAt = player->clock->now;
             // The first go at a level is made in haste, so that lives run out as they do for most players.
             const Bot::Style style = attempt == 1 ? Bot::Style::Careless : Bot::Style::Careful;
-            const GAMEPLAY_STATE end = Bot(player, seed << 32 | (level << 8) | attempt, style).play();
-            totals.minutesPlayed += (player.clock->now - startedAt) / 60;
+            const GAMEPLAY_STATE end = Bot(*player, seed << 32 | (level << 8) | attempt, style).play();
+            totals.minutesPlayed += (player->clock->now - startedAt) / 60;
             if (end == kState_GameWin) return takeWin();
             takeLoss();
         }
@@ -127,18 +172,40 @@ private:
         // Not by its play button, which has the tag of one level's button.
         const std::string missionBoard = format("board_map_mission%i.png", table[level - 1].mission);
         const auto boardOpens = [&] {
-            return player.waitUntil([&] { return player.shown(missionBoard) || player.shown("board_reward.png"); }, 60);
+            return player->waitUntil([&] { return player->shown(missionBoard) || player->shown("board_reward.png"); },
+                                     60);
         };
         expect(boardOpens(), "the mission board does not open");
-        if (player.shown("board_reward.png")) {
+        if (player->shown("board_reward.png")) {
             takeReward();
             expect(boardOpens(), "the mission board does not follow the reward");
         }
+        if (level == launchAgainAt) {
+            launchAgainAt = 0;
+            launchAgain();
+            expect(boardOpens(), "the mission board does not open after the launch");
+        }
         expect(level % kRewardEvery != 0 || rewardedAt == level, "the tenth level brought no reward");
-        expect(player.showsText(format("L%i", level)), "the mission board is of another level");
-        player.press(kTagPlay);
+        expect(player->showsText(format("L%i", level)), "the mission board is of another level");
+        player->press(kTagPlay);
         arrive<ScreenGameplay>("the level");
         expect(play().level == level, format("level %i began instead", play().level));
+    }
+
+    // Killed as the system kills a game that it needs the memory of: the record's log is not folded into the file, so
+    // the next launch finds the log as a kill leaves it. Its end is made to fold nothing by failing every write to the
+    // files that are open. A value that still waits for a write is lost at a kill, as no store can help, so then the
+    // game ends as it does when the player leaves it.
+    void launchAgain() {
+        if (store().saving() == Store::Saving::Kept) writes::makeOpenFilesStale();
+        startDevice();
+        player->launch();
+        arrive<ScreenStart>("the home menu after the launch");
+        player->press(kTagMenuStart);
+        pressWhenShown(kTagModeWorld);
+        arrive<ScreenChooseLevel>("the map after the launch");
+        expect(stored("levelCompleted") == level, "the launch found another record");
+        player->tap(levelButton(level));
     }
 
     void takeReward() {
@@ -154,7 +221,7 @@ private:
     // The stars that the win board shows, against those that the score earned.
     int starsOnWinBoard() const {
         int shown = 0;
-        for (int star = 1; star <= 3; ++star) shown += player.shown(format("star_win_%i.png", star)) != nullptr;
+        for (int star = 1; star <= 3; ++star) shown += player->shown(format("star_win_%i.png", star)) != nullptr;
         return shown;
     }
 
@@ -167,11 +234,11 @@ private:
 
     // The next button works once the stars have landed, so by then the board shows them all.
     void takeWin() {
-        expect(player.waitUntil([&] { return player.button(kTagNextWin); }, 30), "the win board lets nobody on");
+        expect(player->waitUntil([&] { return player->button(kTagNextWin); }, 30), "the win board lets nobody on");
         const int stars = won[level - 1] = starsOnWinBoard();
         expect(stars == starsForScore(),
                format("%i stars are shown for %i points of %i", stars, play().score, play().maxScore));
-        player.press(kTagNextWin);
+        player->press(kTagNextWin);
         arrive<ScreenChooseLevel>("the map after the win");
         expect(stored("levelCompleted") == level + 1, "the next level was not unlocked");
         expect(stored(MyDataUser::rateStarKey(level)) == stars, "the stars were not stored as shown");
@@ -180,28 +247,28 @@ private:
     void takeLoss() {
         ++totals.losses;
         if (play().gameState == kState_OutOfBubble) pressWhenShown(kTagClose);  // no continue
-        expect(player.waitUntil([&] { return player.button(kTagRetryGameOver); }, 60), "no game-over board");
+        expect(player->waitUntil([&] { return player->button(kTagRetryGameOver); }, 60), "no game-over board");
         expect(stored(MyDataUser::rateStarKey(level)) == 0 && stored("levelCompleted") == level,
                "a loss changed the stars or the levels");
         expect(stored("life") == livesBefore - 1, "a loss did not cost exactly one life");
-        if (stored("life") > 0) return player.press(kTagRetryGameOver);
-        player.press(kTagHomeGameOver);
+        if (stored("life") > 0) return player->press(kTagRetryGameOver);
+        player->press(kTagHomeGameOver);
         arrive<ScreenChooseLevel>("the map after a loss");
         waitForLife();
-        player.tap(levelButton(level));
+        player->tap(levelButton(level));
     }
 
     // The phone is put down and picked up again a minute later, until a life has come back.
     void waitForLife() {
         ++totals.waits;
-        const double from = player.clock->now;
+        const double from = player->clock->now;
         while (stored("life") == 0) {
-            expect(player.clock->now - from <= kSecondsPerLife + 60, "no life came back within half an hour");
-            player.clock->now += 60;
-            player.wait(1);
+            expect(player->clock->now - from <= kSecondsPerLife + 60, "no life came back within half an hour");
+            player->clock->now += 60;
+            player->wait(1);
         }
         expect(stored("life") == 1, "more than one life came back");
-        totals.minutesWaited += (player.clock->now - from) / 60;
+        totals.minutesWaited += (player->clock->now - from) / 60;
     }
 
     void checkRecord() {
@@ -219,8 +286,12 @@ private:
 
     uint64_t seed;
     int wins;
+    std::string folder;
     bool failingDisk = false;
-    Player player;
+    int launchAgainAt = 0;
+    std::function<void(int level)> afterWin;
+    std::vector<std::string> said;  // outlives the game, which warns to its end
+    std::unique_ptr<Player> player;
     std::vector<LevelMapEntry> table = readLevelTable();
     int level = 0, rewardedAt = 0, livesBefore = 0;
     std::array<int, kLevelCount> won{};
@@ -331,17 +402,21 @@ std::optional<std::pair<int64_t, std::string>> faultlessPlay(uint64_t seed, int 
     return std::pair{std::stoll(result[0]->substr(0, end)), result[0]->substr(end + 1)};
 }
 
+// Runs the jobs and prints what each found; a job that failed is told of on stderr and gives nothing.
+std::vector<std::optional<std::string>> runAndPrint(Runner& runner, const std::vector<Runner::Job>& jobs) {
+    const auto results = runner.run(jobs);
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (results[i] && !results[i]->empty()) std::printf("%s: %s\n", jobs[i].name.c_str(), results[i]->c_str());
+    }
+    return results;
+}
+
 // Runs the jobs and prints what each found, and then the summary with how many found something; true when none did
 // and none failed.
 bool runAndReport(Runner& runner, const std::vector<Runner::Job>& jobs, const std::string& summary) {
-    const auto results = runner.run(jobs);
-    int found = 0;
-    for (size_t i = 0; i < results.size(); ++i) {
-        if (!results[i] || results[i]->empty()) continue;
-        ++found;
-        std::printf("%s: %s\n", jobs[i].name.c_str(), results[i]->c_str());
-    }
-    std::printf("%s: %i\n", summary.c_str(), found);
+    const auto results = runAndPrint(runner, jobs);
+    const auto found = std::ranges::count_if(results, [](const auto& result) { return result && !result->empty(); });
+    std::printf("%s: %i\n", summary.c_str(), static_cast<int>(found));
     return found == 0 && !runner.anyFailed();
 }
 
@@ -367,30 +442,171 @@ bool runKills(uint64_t seed, int wins, Arguments& arguments) {
                                static_cast<long long>(total), wins));
 }
 
-// Each write or sync in turn fails once, or every so many of them, the odd ones with an I/O error and the even ones on
-// a full disk.
+// The calls of one kind that the record and its log meet in a play, counted from its start.
+struct Calls {
+    const char* what;                  // as the summary names them
+    Disk watch;                        // before the play
+    std::function<int64_t()> counted;  // after it
+};
+
+// The record, its log, and the journal that SQLite opens beside it as it makes the record.
+const std::vector<std::string> kRecordFiles{"/progress.sqlite", "/progress.sqlite-wal", "/progress.sqlite-journal"};
+constexpr int64_t kNoCallFails = int64_t{1} << 40;
+
+const Calls kDiskCalls{"writes and syncs", writes::count, writes::diskCalls};
+const Calls kWrites{"writes", writes::count, writes::made};
+// Locks and their unlocks are each one call on the record's file, whichever lock SQLite takes.
+const Calls kLocks{"locks of the record",
+                   [] { writes::failSystemCalls(writes::SystemCall::Lock, "/progress.sqlite", kNoCallFails, 0, 0); },
+                   writes::systemCallsSince};
+const Calls kOpens{"opens of the record or its log",
+                   [] { writes::failSystemCalls(writes::SystemCall::Open, kRecordFiles, kNoCallFails, 0, 0); },
+                   writes::systemCallsSince};
+
+// A fault that a disk, a file system or a kernel makes at one call, and the calls it is played at.
+struct FaultKind {
+    const char* word;  // for --kind
+    const char* name;  // as the summary names it
+    const Calls& calls;
+    std::function<void(int64_t call)> make;
+};
+
+// A write that the disk says it could not make though it holds its bytes is the commonest of them; a lock refused once
+// is a network folder's lock service that missed one answer, and an open that fails a disk's or a kernel's at its
+// limit of open files.
+const FaultKind kFaultKinds[] = {
+    {"io", "an I/O error", kDiskCalls, [](int64_t call) { writes::failAt(call, writes::Fault::IoError); }},
+    {"full", "a full disk", kWrites, [](int64_t write) { writes::failWriteAt(write, writes::Fault::DiskFull); }},
+    {"landed", "an I/O error after the bytes landed", kDiskCalls,
+     [](int64_t call) { writes::failAt(call, writes::Fault::IoErrorOnceLanded); }},
+    {"lock", "a lock refused", kLocks,
+     [](int64_t lock) { writes::failSystemCalls(writes::SystemCall::Lock, "/progress.sqlite", lock, 1, ENOLCK); }},
+    {"open", "an open that fails with an I/O error", kOpens,
+     [](int64_t open) { writes::failSystemCalls(writes::SystemCall::Open, kRecordFiles, open, 1, EIO); }},
+    {"descriptors", "an open with no descriptor left", kOpens,
+     [](int64_t open) { writes::failSystemCalls(writes::SystemCall::Open, kRecordFiles, open, 1, EMFILE); }},
+};
+
+// Before the third level, or the last of a shorter campaign, so that the faults meet a launch that finds a killed
+// game's record and log as well as the first, and a longer campaign begins as the shorter ones do.
+int launchAgainAt(int wins) { return std::min(wins, 3); }
+
+// Plays the campaign with one fault, and says what went wrong: that the fault never came, what the store said beside
+// it (saving turned off above all), what the play met, and the record it left when that is unlike `expected`. Empty
+// when the fault came and nothing else did.
+std::string playWithFault(uint64_t seed, int wins, const Disk& fault, const std::string& expected) {
+    const TemporaryFolder data;
+    writes::count();
+    fault();
+    Campaign campaign(seed, data.path, wins);
+    std::string stopped;
+    try {
+        campaign.onAFailingDisk().killedAndLaunchedBefore(launchAgainAt(wins)).run();
+    } catch (const std::exception& error) {
+        stopped = error.what();
+    }
+    // To the very end of the game, when the store writes what waits and lets the record go.
+    const std::vector<std::string> said = campaign.end();
+    if (!writes::faultCame()) return "the fault never came";
+    std::string found;
+    const auto add = [&](const std::string& what) { found += (found.empty() ? "" : "; ") + what; };
+    for (const std::string& warning : writes::besideFaults(said)) add("said \"" + warning + "\"");
+    if (!stopped.empty()) add("the play stopped " + stopped);
+    if (storedIn(data.path) != expected) add("left " + recordIn(seed, data.path));
+    return found;
+}
+
+// Each kind of fault in turn, at each call of its kind in turn, or at every so many of them, or at the one that --call
+// names: the call fails once, and play goes on. With --after-win only the calls after the win of that level are
+// played: up to there, the campaign makes the same calls as one that ends at that win.
 bool runFaults(uint64_t seed, int wins, Arguments& arguments) {
     const int every = arguments.number("--every", 1, 1);
+    const int afterWin = arguments.number("--after-win", 0);
+    const int onlyCall = arguments.number("--call", 0);
+    const std::optional<std::string> only = arguments.text("--kind");
+    if (afterWin >= wins) throw UsageError("--after-win must come before the last win");
     Runner runner(arguments);
     arguments.finish();
-    const auto faultless = faultlessPlay(seed, wins, runner);
-    if (!faultless) return false;
-    const auto& [total, expected] = *faultless;
-    std::vector<Runner::Job> jobs;
-    for (int64_t call = every; call <= total; call += every) {
-        const auto fault = call % 2 ? writes::Fault::IoError : writes::Fault::DiskFull;
-        jobs.push_back({format("campaign --seed %i --wins %i with write or sync %lli failing", static_cast<int>(seed),
-                               wins, static_cast<long long>(call)),
-                        [=] {
-                            return playOnDisk(
-                                seed, wins, [=] { writes::failAt(call, fault); }, expected);
-                        }});
+    std::vector<const FaultKind*> kinds;
+    for (const FaultKind& kind : kFaultKinds) {
+        if (!only || *only == kind.word) kinds.push_back(&kind);
     }
-    return runAndReport(
-        runner, jobs,
-        format("%lli writes and syncs up to the win of level %i; with one failing, the records unlike the "
-               "faultless one",
-               static_cast<long long>(total), wins));
+    if (kinds.empty()) throw UsageError("there is no kind of fault " + *only);
+
+    // Each count in a faultless play of its own, and all of them must leave the same record.
+    std::vector<const Calls*> counters;
+    for (const FaultKind* kind : kinds) {
+        if (std::ranges::find(counters, &kind->calls) == counters.end()) counters.push_back(&kind->calls);
+    }
+    std::vector<Runner::Job> counting;
+    for (const Calls* calls : counters) {
+        counting.push_back({format("the campaign without a fault, counting its %s", calls->what), [=] {
+                                const TemporaryFolder data;
+                                writes::count();
+                                calls->watch();
+                                int64_t before = 0;
+                                Campaign(seed, data.path, wins)
+                                    .killedAndLaunchedBefore(launchAgainAt(wins))
+                                    .afterEachWin([&](int level) {
+                                        if (level == afterWin) before = calls->counted();
+                                    })
+                                    .run();
+                                // Before the record is read, which makes calls of its own.
+                                const int64_t made = calls->counted();
+                                return format("%lli %lli\n", static_cast<long long>(before),
+                                              static_cast<long long>(made)) +
+                                       storedIn(data.path);
+                            }});
+    }
+    std::map<const Calls*, std::pair<int64_t, int64_t>> counts;  // before the calls that are played, and in all
+    std::string expected;
+    const auto counted = runner.run(counting);
+    for (size_t i = 0; i < counted.size(); ++i) {
+        if (!counted[i]) return false;
+        const size_t space = counted[i]->find(' '), end = counted[i]->find('\n');
+        counts[counters[i]] = {std::stoll(counted[i]->substr(0, space)),
+                               std::stoll(counted[i]->substr(space + 1, end - space - 1))};
+        const std::string record = counted[i]->substr(end + 1);
+        if (i > 0 && record != expected) throw std::runtime_error("the faultless plays left records unlike each other");
+        expected = record;
+    }
+
+    std::vector<Runner::Job> jobs;
+    std::vector<const FaultKind*> kindOf;
+    for (const FaultKind* kind : kinds) {
+        const auto [before, total] = counts[&kind->calls];
+        for (int64_t call = before + every; call <= total; call += every) {
+            if (onlyCall > 0 && call != onlyCall) continue;
+            jobs.push_back({format("campaign --seed %i --wins %i --faults --kind %s --call %lli",
+                                   static_cast<int>(seed), wins, kind->word, static_cast<long long>(call)),
+                            [=, make = kind->make] {
+                                return playWithFault(
+                                    seed, wins, [=] { make(call); }, expected);
+                            }});
+            kindOf.push_back(kind);
+        }
+    }
+    const auto results = runAndPrint(runner, jobs);
+    std::string summary;
+    int64_t foundInAll = 0;
+    for (const FaultKind* kind : kinds) {
+        int64_t played = 0, unlike = 0;
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            if (kindOf[i] != kind) continue;
+            ++played;
+            unlike += !results[i] || !results[i]->empty();
+        }
+        foundInAll += unlike;
+        summary += format("%s%s (%s) at %lli of %lli %s, %lli", summary.empty() ? "" : "; ", kind->name, kind->word,
+                          static_cast<long long>(played), static_cast<long long>(counts[&kind->calls].second),
+                          kind->calls.what, static_cast<long long>(unlike));
+    }
+    const std::string from = afterWin > 0 ? format("from the win of level %i ", afterWin) : "";
+    std::printf(
+        "%sup to the win of level %i, one fault in each play; the records unlike the faultless one, or with saving "
+        "turned off: %s; %lli in all\n",
+        from.c_str(), wins, summary.c_str(), static_cast<long long>(foundInAll));
+    return foundInAll == 0;
 }
 
 // On a disk with only so much room for the record.

@@ -17,12 +17,16 @@ constexpr Command kCommands[] = {
     {"winnable", "[--tries N] [--seed S] [--jobs N] [FIRST [LAST]]",
      "The bot plays each level, seed after seed, until it has won it.", runWinnable},
     {"tour", "[--frame WxH] DIR", "Saves a picture of every scene, board, lesson and mission into DIR.", runTour},
-    {"campaign", "[--seed S] [--wins N] [--kills | --faults [--every K] | --room KB] [--jobs N]",
+    {"campaign",
+     "[--seed S] [--wins N] [--kills | --faults [--kind WORD] [--every K | --call C] [--after-win W] | --room KB] "
+     "[--jobs N]",
      "The bot plays one new record from the first launch to the win of the last level, or of level N, through the "
      "menus; --kills plays it again killed at each write to the record in turn, and checks what each kill leaves; "
-     "--faults plays it again with each write or sync (or every K-th) failing once in turn, and --room with only so "
-     "many KB of disk, "
-     "and both check that the end leaves the record of a play without the fault.",
+     "--faults plays it again, killed and launched again before the third level, with one call to the record failing "
+     "once: each kind of fault (or the one that --kind names: io, full, landed, lock, open, descriptors) at each call "
+     "of its kind in turn (or every K-th, or the C-th alone, or only those after the win of level W), and --room with "
+     "only so many KB of disk; both check that the end leaves the record of a play without the fault, and --faults "
+     "that saving was never turned off.",
      runCampaign},
     {"bench", "[--rounds N] [--trips N]",
      "Times the game against what it stands on, and weighs its memory; prints a name and a figure a line.", runBench},
