@@ -7,10 +7,10 @@
 // again before the third level, so that a launch finds the record and the log that a kill leaves as well as nothing,
 // and the play is made again for each call of each kind of fault, that call failing once: a write or sync that fails
 // with an I/O error, a write that finds the disk full, a write or sync that fails once its bytes have landed, a lock of
-// the record that the file system refuses, and an open of the record, its log or its journal that fails with an I/O
-// error or for want of a descriptor. Play goes on; the fault must come, saving must never be turned off, and the end
-// must leave the same record as a play without the fault. --room gives the record only so many bytes of disk, and its
-// end must leave the same record too.
+// the record that the file system refuses, an open of the record, its log or its journal that fails with an I/O
+// error or for want of a descriptor, and a read of them that fails with an I/O error. Play goes on; the fault must
+// come, saving must never be turned off, and the end must leave the same record as a play without the fault. --room
+// gives the record only so many bytes of disk, and its end must leave the same record too.
 
 #include <array>
 #include <cerrno>
@@ -462,6 +462,9 @@ const Calls kLocks{"locks of the record",
 const Calls kOpens{"opens of the record or its log",
                    [] { writes::failSystemCalls(writes::SystemCall::Open, kRecordFiles, kNoCallFails, 0, 0); },
                    writes::systemCallsSince};
+const Calls kReads{"reads of the record or its log",
+                   [] { writes::failSystemCalls(writes::SystemCall::Read, kRecordFiles, kNoCallFails, 0, 0); },
+                   writes::systemCallsSince};
 
 // A fault that a disk, a file system or a kernel makes at one call, and the calls it is played at.
 struct FaultKind {
@@ -485,6 +488,8 @@ const FaultKind kFaultKinds[] = {
      [](int64_t open) { writes::failSystemCalls(writes::SystemCall::Open, kRecordFiles, open, 1, EIO); }},
     {"descriptors", "an open with no descriptor left", kOpens,
      [](int64_t open) { writes::failSystemCalls(writes::SystemCall::Open, kRecordFiles, open, 1, EMFILE); }},
+    {"read", "a read that fails with an I/O error", kReads,
+     [](int64_t read) { writes::failSystemCalls(writes::SystemCall::Read, kRecordFiles, read, 1, EIO); }},
 };
 
 // Before the third level, or the last of a shorter campaign, so that the faults meet a launch that finds a killed
