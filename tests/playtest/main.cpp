@@ -23,10 +23,10 @@ constexpr Command kCommands[] = {
      "The bot plays one new record from the first launch to the win of the last level, or of level N, through the "
      "menus; --kills plays it again killed at each write to the record in turn, and checks what each kill leaves; "
      "--faults plays it again, killed and launched again before the third level, with one call to the record failing "
-     "once: each kind of fault (or the one that --kind names: io, full, landed, lock, open, descriptors, read) at each call "
-     "of its kind in turn (or every K-th, or the C-th alone, or only those after the win of level W), and --room with "
-     "only so many KB of disk; both check that the end leaves the record of a play without the fault, and --faults "
-     "that saving was never turned off.",
+     "once: each kind of fault (or the one that --kind names: io, full, landed, lock, open, descriptors, read) at each "
+     "call of its kind in turn (or every K-th, or the C-th alone, or only those after the win of level W), and --room "
+     "with only so many KB of disk; both check that the end leaves the record of a play without the fault, and "
+     "--faults that saving was never turned off.",
      runCampaign},
     {"bench", "[--rounds N] [--trips N]",
      "Times the game against what it stands on, and weighs its memory; prints a name and a figure a line.", runBench},
