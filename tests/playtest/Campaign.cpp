@@ -524,21 +524,16 @@ std::string playWithFault(uint64_t seed, int wins, const Disk& fault, const std:
 // Each kind of fault in turn, at each call of its kind in turn, or at every so many of them, or at the one that --call
 // names: the call fails once, and play goes on. With --after-win only the calls after the win of that level are
 // played: up to there, the campaign makes the same calls as one that ends at that win.
-bool runFaults(uint64_t seed, int wins, Arguments& arguments) {
-    const int every = arguments.number("--every", 1, 1);
-    const int afterWin = arguments.number("--after-win", 0);
-    const int onlyCall = arguments.number("--call", 0);
-    const std::optional<std::string> only = arguments.text("--kind");
-    if (afterWin >= wins) throw UsageError("--after-win must come before the last win");
-    Runner runner(arguments);
-    arguments.finish();
-    std::vector<const FaultKind*> kinds;
-    for (const FaultKind& kind : kFaultKinds) {
-        if (!only || *only == kind.word) kinds.push_back(&kind);
-    }
-    if (kinds.empty()) throw UsageError("there is no kind of fault " + *only);
+// What the faultless plays found: for each count of calls, those made before the calls that are played and those made
+// in all; and the record that every faultless play leaves.
+struct Counted {
+    std::map<const Calls*, std::pair<int64_t, int64_t>> calls;
+    std::string record;
+};
 
-    // Each count in a faultless play of its own, and all of them must leave the same record.
+// Each count in a faultless play of its own, and all of them must leave the same record.
+std::optional<Counted> countCalls(uint64_t seed, int wins, int afterWin, const std::vector<const FaultKind*>& kinds,
+                                  Runner& runner) {
     std::vector<const Calls*> counters;
     for (const FaultKind* kind : kinds) {
         if (std::ranges::find(counters, &kind->calls) == counters.end()) counters.push_back(&kind->calls);
@@ -563,49 +558,75 @@ bool runFaults(uint64_t seed, int wins, Arguments& arguments) {
                                        storedIn(data.path);
                             }});
     }
-    std::map<const Calls*, std::pair<int64_t, int64_t>> counts;  // before the calls that are played, and in all
-    std::string expected;
-    const auto counted = runner.run(counting);
-    for (size_t i = 0; i < counted.size(); ++i) {
-        if (!counted[i]) return false;
-        const size_t space = counted[i]->find(' '), end = counted[i]->find('\n');
-        counts[counters[i]] = {std::stoll(counted[i]->substr(0, space)),
-                               std::stoll(counted[i]->substr(space + 1, end - space - 1))};
-        const std::string record = counted[i]->substr(end + 1);
-        if (i > 0 && record != expected) throw std::runtime_error("the faultless plays left records unlike each other");
-        expected = record;
+    Counted counted;
+    const auto results = runner.run(counting);
+    for (size_t i = 0; i < results.size(); ++i) {
+        if (!results[i]) return std::nullopt;
+        const size_t space = results[i]->find(' '), end = results[i]->find('\n');
+        counted.calls[counters[i]] = {std::stoll(results[i]->substr(0, space)),
+                                      std::stoll(results[i]->substr(space + 1, end - space - 1))};
+        const std::string record = results[i]->substr(end + 1);
+        if (i > 0 && record != counted.record)
+            throw std::runtime_error("the faultless plays left records unlike each other");
+        counted.record = record;
     }
+    return counted;
+}
 
-    std::vector<Runner::Job> jobs;
-    std::vector<const FaultKind*> kindOf;
-    for (const FaultKind* kind : kinds) {
-        const auto [before, total] = counts[&kind->calls];
-        for (int64_t call = before + every; call <= total; call += every) {
-            if (onlyCall > 0 && call != onlyCall) continue;
-            jobs.push_back({format("campaign --seed %i --wins %i --faults --kind %s --call %lli",
-                                   static_cast<int>(seed), wins, kind->word, static_cast<long long>(call)),
-                            [=, make = kind->make] {
-                                return playWithFault(
-                                    seed, wins, [=] { make(call); }, expected);
-                            }});
-            kindOf.push_back(kind);
-        }
-    }
-    const auto results = runAndPrint(runner, jobs);
+// For each kind, how many calls were played and how many of those found something.
+std::string summaryOf(const std::vector<const FaultKind*>& kinds, const Counted& counted,
+                      const std::vector<const FaultKind*>& kindOfJob,
+                      const std::vector<std::optional<std::string>>& results, int64_t& foundInAll) {
     std::string summary;
-    int64_t foundInAll = 0;
+    foundInAll = 0;
     for (const FaultKind* kind : kinds) {
         int64_t played = 0, unlike = 0;
-        for (size_t i = 0; i < jobs.size(); ++i) {
-            if (kindOf[i] != kind) continue;
+        for (size_t i = 0; i < results.size(); ++i) {
+            if (kindOfJob[i] != kind) continue;
             ++played;
             unlike += !results[i] || !results[i]->empty();
         }
         foundInAll += unlike;
         summary += format("%s%s (%s) at %lli of %lli %s, %lli", summary.empty() ? "" : "; ", kind->name, kind->word,
-                          static_cast<long long>(played), static_cast<long long>(counts[&kind->calls].second),
+                          static_cast<long long>(played), static_cast<long long>(counted.calls.at(&kind->calls).second),
                           kind->calls.what, static_cast<long long>(unlike));
     }
+    return summary;
+}
+
+bool runFaults(uint64_t seed, int wins, Arguments& arguments) {
+    const int every = arguments.number("--every", 1, 1);
+    const int afterWin = arguments.number("--after-win", 0);
+    const int onlyCall = arguments.number("--call", 0);
+    const std::optional<std::string> only = arguments.text("--kind");
+    if (afterWin >= wins) throw UsageError("--after-win must come before the last win");
+    Runner runner(arguments);
+    arguments.finish();
+    std::vector<const FaultKind*> kinds;
+    for (const FaultKind& kind : kFaultKinds) {
+        if (!only || *only == kind.word) kinds.push_back(&kind);
+    }
+    if (kinds.empty()) throw UsageError("there is no kind of fault " + *only);
+    const std::optional<Counted> counted = countCalls(seed, wins, afterWin, kinds, runner);
+    if (!counted) return false;
+
+    std::vector<Runner::Job> jobs;
+    std::vector<const FaultKind*> kindOfJob;
+    for (const FaultKind* kind : kinds) {
+        const auto [before, total] = counted->calls.at(&kind->calls);
+        for (int64_t call = before + every; call <= total; call += every) {
+            if (onlyCall > 0 && call != onlyCall) continue;
+            jobs.push_back({format("campaign --seed %i --wins %i --faults --kind %s --call %lli",
+                                   static_cast<int>(seed), wins, kind->word, static_cast<long long>(call)),
+                            [=, make = kind->make, &expected = counted->record] {
+                                return playWithFault(
+                                    seed, wins, [=] { make(call); }, expected);
+                            }});
+            kindOfJob.push_back(kind);
+        }
+    }
+    int64_t foundInAll = 0;
+    const std::string summary = summaryOf(kinds, *counted, kindOfJob, runAndPrint(runner, jobs), foundInAll);
     const std::string from = afterWin > 0 ? format("from the win of level %i ", afterWin) : "";
     std::printf(
         "%sup to the win of level %i, one fault in each play; the records unlike the faultless one, or with saving "
